@@ -1,0 +1,185 @@
+// The Customer module's behaviour, checked against its tables. The tables are
+// file-local to the program's source, so this unit compiles that source into
+// itself, with main renamed out of the way, and reads them directly.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+
+#define main customer_main
+#include "Main.cpp"
+#undef main
+
+namespace {
+
+// The whole state of the module, to compare before and after a call.
+struct Tables {
+    std::array<std::int32_t, kGoodCount> limit;
+    std::array<std::int32_t, kGoodCount> price;
+    std::array<bool, kGoodCount> purchases;
+
+    static Tables now() { return {Customer__limit, Customer__price_i, Customer__purchases_i}; }
+    bool operator==(const Tables& other) const {
+        return limit == other.limit && price == other.price && purchases == other.purchases;
+    }
+};
+
+// What the module does when nothing has initialised it yet. Taken during
+// static initialisation, so before any test has run an operation.
+struct BeforeInitialisation {
+    Tables tables;
+    std::int32_t queried;
+    std::int32_t bought;
+    bool recorded;
+};
+
+const BeforeInitialisation kBeforeInitialisation = [] {
+    BeforeInitialisation seen{Tables::now(), -1, -1, false};
+    Customer__pricequery(3, &seen.queried);
+    Customer__buy(3, &seen.bought);
+    seen.recorded = Customer__purchases_i[3];
+    Customer__purchases_i[3] = false;  // leave the tables as found
+    return seen;
+}();
+
+constexpr std::int32_t kUnwritten = -123456;  // an output value no call should produce
+constexpr std::uint32_t kLastGood = kGoodCount - 1;
+
+class CustomerModule : public ::testing::Test {
+  protected:
+    void SetUp() override { Customer__INITIALISATION(); }
+};
+
+TEST(CustomerModuleBeforeInitialisation, WorksOnAllZeroTables) {
+    const Tables zero{};
+    EXPECT_TRUE(kBeforeInitialisation.tables == zero);
+    EXPECT_EQ(kBeforeInitialisation.queried, 0);
+    EXPECT_EQ(kBeforeInitialisation.bought, 0);
+    EXPECT_TRUE(kBeforeInitialisation.recorded) << "a price of 0 is within a limit of 0";
+}
+
+TEST_F(CustomerModule, InitialisationSetsEveryGoodToLimitTenPriceOneUnbought) {
+    for (std::uint32_t good = 0; good <= kLastGood; ++good) {
+        SCOPED_TRACE(good);
+        EXPECT_EQ(Customer__limit[good], 10);
+        EXPECT_EQ(Customer__price_i[good], 1);
+        EXPECT_FALSE(Customer__purchases_i[good]);
+        std::int32_t price = kUnwritten;
+        Customer__pricequery(good, &price);
+        EXPECT_EQ(price, 1);
+    }
+}
+
+TEST_F(CustomerModule, BuyingAfterInitialisationDeliversOneAndRecordsOnlyThatGood) {
+    for (std::uint32_t good = 0; good <= kLastGood; ++good) {
+        SCOPED_TRACE(good);
+        Customer__INITIALISATION();
+        Tables expected = Tables::now();
+        expected.purchases[good] = true;
+        std::int32_t price = kUnwritten;
+        Customer__buy(good, &price);
+        EXPECT_EQ(price, 1);
+        EXPECT_TRUE(Tables::now() == expected);
+    }
+}
+
+// The price always reaches the caller; the purchase is recorded only when the
+// price, compared as a signed value, is at most the limit of 10.
+TEST_F(CustomerModule, BuyRecordsPurchaseOnlyWithinLimit) {
+    struct Case {
+        std::int32_t price;
+        bool recorded;
+    };
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const Case cases[] = {
+        {kMin, true}, {-5, true}, {-1, true}, {0, true},     {9, true},
+        {10, true},   {11, false}, {1000, false}, {kMax, false},
+    };
+    for (const std::uint32_t good : {0U, 1U, kLastGood}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "good " << good << ", price " << c.price);
+            Customer__INITIALISATION();
+            Customer__setprice(good, c.price);
+            std::int32_t delivered = kUnwritten;
+            Customer__buy(good, &delivered);
+            EXPECT_EQ(delivered, c.price);
+            EXPECT_EQ(Customer__purchases_i[good], c.recorded);
+        }
+    }
+}
+
+TEST_F(CustomerModule, RecordedPurchaseStaysAfterPriceRisesAboveLimit) {
+    std::int32_t delivered = kUnwritten;
+    Customer__setprice(4, 10);
+    Customer__buy(4, &delivered);
+    ASSERT_TRUE(Customer__purchases_i[4]);
+
+    Customer__setprice(4, 11);
+    Customer__buy(4, &delivered);
+    EXPECT_EQ(delivered, 11);
+    EXPECT_TRUE(Customer__purchases_i[4]);
+}
+
+TEST_F(CustomerModule, SetPriceChangesOnlyThatGoodsPrice) {
+    for (std::uint32_t good = 0; good <= kLastGood; ++good) {
+        SCOPED_TRACE(good);
+        Customer__INITIALISATION();
+        Tables expected = Tables::now();
+        expected.price[good] = 42;
+        Customer__setprice(good, 42);
+        EXPECT_TRUE(Tables::now() == expected);
+    }
+}
+
+TEST_F(CustomerModule, PriceQueryChangesNothing) {
+    Customer__setprice(2, 11);
+    std::int32_t delivered = kUnwritten;
+    Customer__buy(7, &delivered);
+    const Tables before = Tables::now();
+    for (std::uint32_t good = 0; good <= kLastGood; ++good) {
+        std::int32_t price = kUnwritten;
+        Customer__pricequery(good, &price);
+        EXPECT_EQ(price, good == 2 ? 11 : 1) << "good " << good;
+    }
+    EXPECT_TRUE(Tables::now() == before);
+}
+
+TEST_F(CustomerModule, InitialisationAgainForgetsPurchasesAndPrices) {
+    std::int32_t delivered = kUnwritten;
+    for (std::uint32_t good = 0; good <= kLastGood; ++good) {
+        Customer__setprice(good, static_cast<std::int32_t>(good) - 3);
+        Customer__buy(good, &delivered);
+    }
+    Customer__INITIALISATION();
+    Tables expected{};
+    expected.limit.fill(10);
+    expected.price.fill(1);
+    EXPECT_TRUE(Tables::now() == expected);
+}
+
+// Out of range, or with nowhere to write the price, a call touches nothing:
+// no table entry and not the caller's output.
+TEST_F(CustomerModule, OutOfRangeGoodOrNullOutputChangesNothing) {
+    Customer__setprice(5, 8);
+    const Tables before = Tables::now();
+    constexpr std::uint32_t kBadGoods[] = {
+        kGoodCount, kGoodCount + 1, 0x80000000U, std::numeric_limits<std::uint32_t>::max()};
+    for (const std::uint32_t good : kBadGoods) {
+        SCOPED_TRACE(good);
+        Customer__setprice(good, 3);
+        std::int32_t price = kUnwritten;
+        Customer__pricequery(good, &price);
+        EXPECT_EQ(price, kUnwritten);
+        Customer__buy(good, &price);
+        EXPECT_EQ(price, kUnwritten);
+        EXPECT_TRUE(Tables::now() == before);
+    }
+    Customer__pricequery(5, nullptr);
+    Customer__buy(5, nullptr);
+    EXPECT_TRUE(Tables::now() == before) << "a buy with no output records no purchase";
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The program end to end: the binary the build produced, run as a user runs
+// it, with its output compared byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+extern char** environ;  // POSIX leaves declaring it to the program
+
+namespace {
+
+enum class Stdout { Captured, DevFull, Closed };
+
+struct Outcome {
+    int status = -1;  // the exit status, or -1 when the process did not exit normally
+    std::string out;
+    std::string err;
+};
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+std::string contents(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+        text.append(buffer, n);
+    }
+    return text;
+}
+
+// Runs the program with standard input from /dev/null and the given standard
+// output; standard output and error go to temporary files, read afterwards.
+Outcome run_customer(const std::vector<std::string>& args, Stdout where = Stdout::Captured) {
+    File out(std::tmpfile(), std::fclose);
+    File err(std::tmpfile(), std::fclose);
+    if (!out || !err) {
+        ADD_FAILURE() << "cannot make temporary files";
+        return {};
+    }
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    switch (where) {
+        case Stdout::Captured:
+            posix_spawn_file_actions_adddup2(&actions, fileno(out.get()), STDOUT_FILENO);
+            break;
+        case Stdout::DevFull:
+            posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+            break;
+        case Stdout::Closed:
+            posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+            break;
+    }
+    posix_spawn_file_actions_adddup2(&actions, fileno(err.get()), STDERR_FILENO);
+
+    std::string program = CUSTOMER_BINARY;
+    std::vector<char*> argv{program.data()};
+    std::vector<std::string> owned(args);
+    for (std::string& arg : owned) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot run " << program << ": " << std::strerror(spawned);
+        return {};
+    }
+    int wstatus = 0;
+    if (waitpid(pid, &wstatus, 0) != pid) {
+        ADD_FAILURE() << "cannot wait for " << program;
+        return {};
+    }
+
+    Outcome outcome;
+    outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    outcome.out = contents(out.get());
+    outcome.err = contents(err.get());
+    return outcome;
+}
+
+TEST(Program, PrintsBannerAndDeliveredPriceWhateverTheArguments) {
+    const std::vector<std::vector<std::string>> argument_lists = {
+        {},
+        {"--help"},
+        {"-v", "--version", "1", "10"},
+        {"", " ", "%d%s%n", "\n"},
+        {std::string(100000, 'x')},
+    };
+    for (const auto& args : argument_lists) {
+        SCOPED_TRACE(testing::Message() << args.size() << " arguments"
+                                        << (args.empty() ? "" : ", first: ")
+                                        << (args.empty() ? "" : args.front().substr(0, 20)));
+        const Outcome run = run_customer(args);
+        EXPECT_EQ(run.out, "STARTING...!\n9\n");
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.status, 0);
+    }
+}
+
+TEST(Program, FullDiskIsReportedAsFailure) {
+    if (access("/dev/full", W_OK) != 0) {
+        GTEST_SKIP() << "this platform has no writable /dev/full";
+    }
+    const Outcome run = run_customer({}, Stdout::DevFull);
+    EXPECT_EQ(run.err, "customer: write error: No space left on device\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(Program, ClosedStandardOutputIsReportedAsFailure) {
+    const Outcome run = run_customer({}, Stdout::Closed);
+    EXPECT_EQ(run.err.rfind("customer: write error: ", 0), 0U) << run.err;
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.status, -1) << "the program must fail cleanly, not crash";
+}
+
+}  // namespace
