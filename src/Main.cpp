@@ -22,7 +22,7 @@ constexpr std::int32_t kInitialPrice = 1;
 // every limit and price 0, no purchase recorded.
 std::array<std::int32_t, kGoodCount> Customer__limit{};    // written only by initialisation
 std::array<std::int32_t, kGoodCount> Customer__price_i{};  // any value, zero and negative too
-std::array<bool, kGoodCount> Customer__purchases_i{};      // only buying sets, only initialisation clears
+std::array<bool, kGoodCount> Customer__purchases_i{};  // set by buying, cleared by initialisation
 
 static_assert(sizeof(bool) == 1, "a purchase flag is one byte");
 
@@ -73,11 +73,14 @@ void Customer__buy(std::uint32_t good, std::int32_t* price) {
 }  // extern "C"
 
 int main() {
+    constexpr std::uint32_t kGood = 1;
+    constexpr std::int32_t kPrice = 9;  // within the limit, so the purchase is recorded
+
     std::puts("STARTING...!");
     Customer__INITIALISATION();
-    Customer__setprice(1, 9);
+    Customer__setprice(kGood, kPrice);
     std::int32_t price = 0;
-    Customer__buy(1, &price);
+    Customer__buy(kGood, &price);
     std::printf("%d\n", price);
 
     // A full disk or a closed descriptor loses both lines; that is a failure,

@@ -95,7 +95,7 @@ TEST_F(CustomerModule, BuyRecordsPurchaseOnlyWithinLimit) {
     constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     const Case cases[] = {
-        {kMin, true}, {-5, true}, {-1, true}, {0, true},     {9, true},
+        {kMin, true}, {-5, true},  {-1, true},    {0, true},     {9, true},
         {10, true},   {11, false}, {1000, false}, {kMax, false},
     };
     for (const std::uint32_t good : {0U, 1U, kLastGood}) {
@@ -165,8 +165,8 @@ TEST_F(CustomerModule, InitialisationAgainForgetsPurchasesAndPrices) {
 TEST_F(CustomerModule, OutOfRangeGoodOrNullOutputChangesNothing) {
     Customer__setprice(5, 8);
     const Tables before = Tables::now();
-    constexpr std::uint32_t kBadGoods[] = {
-        kGoodCount, kGoodCount + 1, 0x80000000U, std::numeric_limits<std::uint32_t>::max()};
+    constexpr std::uint32_t kBadGoods[] = {kGoodCount, kGoodCount + 1, 0x80000000U,
+                                           std::numeric_limits<std::uint32_t>::max()};
     for (const std::uint32_t good : kBadGoods) {
         SCOPED_TRACE(good);
         Customer__setprice(good, 3);

@@ -1,9 +1,8 @@
 // The program end to end: the binary the build produced, run as a user runs
 // it, with its output compared byte for byte.
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,10 +99,9 @@ TEST(Program, PrintsBannerAndDeliveredPriceWhateverTheArguments) {
         {"", " ", "%d%s%n", "\n"},
         {std::string(100000, 'x')},
     };
-    for (const auto& args : argument_lists) {
-        SCOPED_TRACE(testing::Message() << args.size() << " arguments"
-                                        << (args.empty() ? "" : ", first: ")
-                                        << (args.empty() ? "" : args.front().substr(0, 20)));
+    for (std::size_t i = 0; i < argument_lists.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "argument list " << i);
+        const std::vector<std::string>& args = argument_lists[i];
         const Outcome run = run_customer(args);
         EXPECT_EQ(run.out, "STARTING...!\n9\n");
         EXPECT_EQ(run.err, "");
