@@ -10,7 +10,8 @@
 
 // The module's names join the module and the item with a double underscore.
 // C++ reserves such identifiers, but the operations have C linkage, where the
-// names are ordinary link names that a C caller can use as they stand.
+// names are ordinary link names that a C caller can use as they stand; the
+// file-local tables follow the same scheme so that one name reads one way.
 
 namespace {
 
@@ -48,7 +49,7 @@ void Customer__setprice(std::uint32_t good, std::int32_t price) {
     Customer__price_i[good] = price;
 }
 
-// Leaves *price untouched when the good is out of range.
+// Leaves the caller's integer untouched when the good is out of range.
 void Customer__pricequery(std::uint32_t good, std::int32_t* price) {
     if (!is_good(good) || price == nullptr) {
         return;
