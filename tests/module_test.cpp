@@ -14,29 +14,45 @@
 
 namespace {
 
-// The whole state of the module, to compare before and after a call.
-struct Tables {
-    std::array<std::int32_t, kGoodCount> limit;
-    std::array<std::int32_t, kGoodCount> price;
-    std::array<bool, kGoodCount> purchases;
+// The whole state of the module, to compare before and after a call. Goods
+// are numbered 0 to 10; reading each entry with at() makes a module with fewer
+// goods fail here rather than read past its tables.
+constexpr std::uint32_t kLastGood = 10;
 
-    static Tables now() { return {Customer__limit, Customer__price_i, Customer__purchases_i}; }
+struct Tables {
+    std::array<std::int32_t, kLastGood + 1> limit{};
+    std::array<std::int32_t, kLastGood + 1> price{};
+    std::array<bool, kLastGood + 1> purchases{};
+
+    static Tables now() {
+        Tables t;
+        for (std::uint32_t good = 0; good <= kLastGood; ++good) {
+            t.limit[good] = Customer__limit.at(good);
+            t.price[good] = Customer__price_i.at(good);
+            t.purchases[good] = Customer__purchases_i.at(good);
+        }
+        return t;
+    }
     bool operator==(const Tables& other) const {
         return limit == other.limit && price == other.price && purchases == other.purchases;
     }
 };
 
 // What the module does when nothing has initialised it yet. Taken during
-// static initialisation, so before any test has run an operation.
+// static initialisation, so before any test has run an operation; the tables
+// are copied whole, so that taking the snapshot cannot fail.
 struct BeforeInitialisation {
-    Tables tables;
+    decltype(Customer__limit) limit;
+    decltype(Customer__price_i) price;
+    decltype(Customer__purchases_i) purchases;
     std::int32_t queried;
     std::int32_t bought;
     bool recorded;
 };
 
 const BeforeInitialisation kBeforeInitialisation = [] {
-    BeforeInitialisation seen{Tables::now(), -1, -1, false};
+    BeforeInitialisation seen{
+        Customer__limit, Customer__price_i, Customer__purchases_i, -1, -1, false};
     Customer__pricequery(3, &seen.queried);
     Customer__buy(3, &seen.bought);
     seen.recorded = Customer__purchases_i[3];
@@ -45,7 +61,6 @@ const BeforeInitialisation kBeforeInitialisation = [] {
 }();
 
 constexpr std::int32_t kUnwritten = -123456;  // an output value no call should produce
-constexpr std::uint32_t kLastGood = kGoodCount - 1;
 
 class CustomerModule : public ::testing::Test {
   protected:
@@ -53,8 +68,9 @@ class CustomerModule : public ::testing::Test {
 };
 
 TEST(CustomerModuleBeforeInitialisation, WorksOnAllZeroTables) {
-    const Tables zero{};
-    EXPECT_TRUE(kBeforeInitialisation.tables == zero);
+    EXPECT_TRUE(kBeforeInitialisation.limit == decltype(Customer__limit){});
+    EXPECT_TRUE(kBeforeInitialisation.price == decltype(Customer__price_i){});
+    EXPECT_TRUE(kBeforeInitialisation.purchases == decltype(Customer__purchases_i){});
     EXPECT_EQ(kBeforeInitialisation.queried, 0);
     EXPECT_EQ(kBeforeInitialisation.bought, 0);
     EXPECT_TRUE(kBeforeInitialisation.recorded) << "a price of 0 is within a limit of 0";
@@ -63,9 +79,10 @@ TEST(CustomerModuleBeforeInitialisation, WorksOnAllZeroTables) {
 TEST_F(CustomerModule, InitialisationSetsEveryGoodToLimitTenPriceOneUnbought) {
     for (std::uint32_t good = 0; good <= kLastGood; ++good) {
         SCOPED_TRACE(good);
-        EXPECT_EQ(Customer__limit[good], 10);
-        EXPECT_EQ(Customer__price_i[good], 1);
-        EXPECT_FALSE(Customer__purchases_i[good]);
+        const Tables tables = Tables::now();
+        EXPECT_EQ(tables.limit[good], 10);
+        EXPECT_EQ(tables.price[good], 1);
+        EXPECT_FALSE(tables.purchases[good]);
         std::int32_t price = kUnwritten;
         Customer__pricequery(good, &price);
         EXPECT_EQ(price, 1);
@@ -106,7 +123,7 @@ TEST_F(CustomerModule, BuyRecordsPurchaseOnlyWithinLimit) {
             std::int32_t delivered = kUnwritten;
             Customer__buy(good, &delivered);
             EXPECT_EQ(delivered, c.price);
-            EXPECT_EQ(Customer__purchases_i[good], c.recorded);
+            EXPECT_EQ(Tables::now().purchases[good], c.recorded);
         }
     }
 }
@@ -115,12 +132,12 @@ TEST_F(CustomerModule, RecordedPurchaseStaysAfterPriceRisesAboveLimit) {
     std::int32_t delivered = kUnwritten;
     Customer__setprice(4, 10);
     Customer__buy(4, &delivered);
-    ASSERT_TRUE(Customer__purchases_i[4]);
+    ASSERT_TRUE(Tables::now().purchases[4]);
 
     Customer__setprice(4, 11);
     Customer__buy(4, &delivered);
     EXPECT_EQ(delivered, 11);
-    EXPECT_TRUE(Customer__purchases_i[4]);
+    EXPECT_TRUE(Tables::now().purchases[4]);
 }
 
 TEST_F(CustomerModule, SetPriceChangesOnlyThatGoodsPrice) {
@@ -165,7 +182,7 @@ TEST_F(CustomerModule, InitialisationAgainForgetsPurchasesAndPrices) {
 TEST_F(CustomerModule, OutOfRangeGoodOrNullOutputChangesNothing) {
     Customer__setprice(5, 8);
     const Tables before = Tables::now();
-    constexpr std::uint32_t kBadGoods[] = {kGoodCount, kGoodCount + 1, 0x80000000U,
+    constexpr std::uint32_t kBadGoods[] = {11, 12, 0x80000000U,
                                            std::numeric_limits<std::uint32_t>::max()};
     for (const std::uint32_t good : kBadGoods) {
         SCOPED_TRACE(good);
@@ -180,6 +197,23 @@ TEST_F(CustomerModule, OutOfRangeGoodOrNullOutputChangesNothing) {
     Customer__pricequery(5, nullptr);
     Customer__buy(5, nullptr);
     EXPECT_TRUE(Tables::now() == before) << "a buy with no output records no purchase";
+}
+
+// The program's own scenario, run in-process: its output cannot show whether
+// it initialised the module or which good it priced, but the tables can.
+// The tables are first filled with values no operation would leave, so a
+// scenario that skips the initialisation cannot pass on what came before.
+TEST(Scenario, InitialisesThenPricesAndBuysGoodOne) {
+    Customer__limit.fill(-1);
+    Customer__price_i.fill(7);
+    Customer__purchases_i.fill(true);
+    EXPECT_EQ(customer_main(), 0);
+    Tables expected{};
+    expected.limit.fill(10);
+    expected.price.fill(1);
+    expected.price[1] = 9;
+    expected.purchases[1] = true;
+    EXPECT_TRUE(Tables::now() == expected);
 }
 
 }  // namespace

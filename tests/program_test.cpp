@@ -17,7 +17,7 @@ extern char** environ;  // POSIX leaves declaring it to the program
 
 namespace {
 
-enum class Stdout { Captured, DevFull, Closed };
+enum class Stdout { Captured, DevFull, Closed, HungUpTerminal };
 
 struct Outcome {
     int status = -1;  // the exit status, or -1 when the process did not exit normally
@@ -37,6 +37,25 @@ std::string contents(std::FILE* file) {
     return text;
 }
 
+// Opens the slave side of a pseudo-terminal and closes its master, as when a
+// remote session drops: every write to the slave then fails with EIO. A
+// terminal is line buffered, so each line is written, and fails, as it is put.
+// Returns -1 where the platform has no pseudo-terminals.
+int hung_up_terminal() {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0) {
+        return -1;
+    }
+    int slave = -1;
+    if (grantpt(master) == 0 && unlockpt(master) == 0) {
+        if (const char* name = ptsname(master)) {
+            slave = open(name, O_WRONLY | O_NOCTTY);
+        }
+    }
+    close(master);
+    return slave;
+}
+
 // Runs the program with standard input from /dev/null and the given standard
 // output; standard output and error go to temporary files, read afterwards.
 Outcome run_customer(const std::vector<std::string>& args, Stdout where = Stdout::Captured) {
@@ -44,6 +63,11 @@ Outcome run_customer(const std::vector<std::string>& args, Stdout where = Stdout
     File err(std::tmpfile(), std::fclose);
     if (!out || !err) {
         ADD_FAILURE() << "cannot make temporary files";
+        return {};
+    }
+    const int terminal = where == Stdout::HungUpTerminal ? hung_up_terminal() : -1;
+    if (where == Stdout::HungUpTerminal && terminal < 0) {
+        ADD_FAILURE() << "cannot make a hung-up terminal";
         return {};
     }
 
@@ -60,6 +84,9 @@ Outcome run_customer(const std::vector<std::string>& args, Stdout where = Stdout
         case Stdout::Closed:
             posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
             break;
+        case Stdout::HungUpTerminal:
+            posix_spawn_file_actions_adddup2(&actions, terminal, STDOUT_FILENO);
+            break;
     }
     posix_spawn_file_actions_adddup2(&actions, fileno(err.get()), STDERR_FILENO);
 
@@ -74,6 +101,9 @@ Outcome run_customer(const std::vector<std::string>& args, Stdout where = Stdout
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    if (terminal >= 0) {
+        close(terminal);
+    }
     if (spawned != 0) {
         ADD_FAILURE() << "cannot run " << program << ": " << std::strerror(spawned);
         return {};
@@ -123,6 +153,19 @@ TEST(Program, ClosedStandardOutputIsReportedAsFailure) {
     EXPECT_EQ(run.err.rfind("customer: write error: ", 0), 0U) << run.err;
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.status, -1) << "the program must fail cleanly, not crash";
+}
+
+// On a terminal nothing is left in the buffer for the final flush to fail on;
+// only the stream's error indicator shows that the lines were lost.
+TEST(Program, HungUpTerminalIsReportedAsFailure) {
+    const int probe = hung_up_terminal();
+    if (probe < 0) {
+        GTEST_SKIP() << "this platform has no pseudo-terminals";
+    }
+    close(probe);
+    const Outcome run = run_customer({}, Stdout::HungUpTerminal);
+    EXPECT_EQ(run.err, "customer: write error: Input/output error\n");
+    EXPECT_EQ(run.status, 1);
 }
 
 }  // namespace
