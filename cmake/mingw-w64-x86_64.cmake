@@ -1,7 +1,8 @@
 # Cross-compiles for 64-bit Windows with mingw-w64 and runs what it builds under
-# Wine. The posix-thread variant of the compiler is the one whose C++ runtime
-# has std::thread and friends, which GoogleTest's build expects. The C and C++
-# runtimes are linked statically, so an .exe needs no DLL beside it.
+# Wine. The posix-thread variant of the compiler is the one whose C++ library
+# has std::thread and std::mutex; GCC 12's win32 variant lacks them. libgcc,
+# libstdc++ and winpthread are linked statically, so an .exe needs only the
+# DLLs that come with Windows (KERNEL32.dll and msvcrt.dll).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
