@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -101,14 +100,12 @@ Outcome run(const std::string& program, const std::vector<std::string>& args, St
         return {};
     }
     int target = -1;  // a descriptor made for this run, closed once the child has it
-    if (where == Stdout::HungUpTerminal) {
-        target = hung_up_terminal();
-    } else if (where == Stdout::BrokenPipe) {
-        target = broken_pipe();
-    }
-    if ((where == Stdout::HungUpTerminal || where == Stdout::BrokenPipe) && target < 0) {
-        ADD_FAILURE() << "cannot set up standard output: " << std::strerror(errno);
-        return {};
+    if (where == Stdout::HungUpTerminal || where == Stdout::BrokenPipe) {
+        target = where == Stdout::HungUpTerminal ? hung_up_terminal() : broken_pipe();
+        if (target < 0) {
+            ADD_FAILURE() << "cannot set up standard output: " << std::strerror(errno);
+            return {};
+        }
     }
 
     posix_spawn_file_actions_t actions;
