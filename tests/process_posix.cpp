@@ -1,5 +1,7 @@
 // The process runner on POSIX systems: posix_spawn with file actions that set
-// up the child's standard streams, and waitpid.
+// up the child's standard streams, and waitpid. In a cross build the program
+// is a foreign binary, so the runner starts it through the build's emulator
+// rather than rely on the kernel to know its format.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -23,6 +25,13 @@ const char* const kNewline = "\n";
 const std::size_t kLongArgument = 100000;
 
 namespace {
+
+// The command that runs a program built for another processor, put in front
+// of the program's own; empty in a native build.
+const std::vector<std::string> kEmulator = {CUSTOMER_EMULATOR};
+
+// What a child exits with when posix_spawn could not exec the program.
+constexpr int kNotStarted = 127;
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -93,6 +102,15 @@ std::string unsupported(Stdout where) {
 }
 
 Outcome run(const std::string& program, const std::vector<std::string>& args, Stdout where) {
+    // Under an emulator, posix_spawn's vfork becomes a fork, and an exec that
+    // fails can no longer be reported: the child just exits 127. So check
+    // first that the command and the program can be run at all.
+    for (const std::string& file : {kEmulator.empty() ? program : kEmulator.front(), program}) {
+        if (access(file.c_str(), X_OK) != 0) {
+            ADD_FAILURE() << "cannot start " << file << ": " << std::strerror(errno);
+            return {};
+        }
+    }
     File out(std::tmpfile(), std::fclose);
     File err(std::tmpfile(), std::fclose);
     if (!out || !err) {
@@ -128,7 +146,8 @@ Outcome run(const std::string& program, const std::vector<std::string>& args, St
     }
     posix_spawn_file_actions_adddup2(&actions, fileno(err.get()), STDERR_FILENO);
 
-    std::vector<std::string> owned{program};
+    std::vector<std::string> owned(kEmulator.begin(), kEmulator.end());
+    owned.push_back(program);
     owned.insert(owned.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& arg : owned) {
@@ -146,7 +165,7 @@ Outcome run(const std::string& program, const std::vector<std::string>& args, St
         sigaction(SIGPIPE, &ignore, &old_sigpipe);
     }
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     if (where == Stdout::BrokenPipe) {
         sigaction(SIGPIPE, &old_sigpipe, nullptr);
     }
@@ -168,6 +187,11 @@ Outcome run(const std::string& program, const std::vector<std::string>& args, St
     outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
     outcome.out = contents(out.get());
     outcome.err = contents(err.get());
+    if (outcome.status == kNotStarted && outcome.out.empty() && outcome.err.empty()) {
+        ADD_FAILURE() << "cannot start " << argv[0] << ": it exited with status " << kNotStarted
+                      << " and said nothing, as when the exec fails";
+        return {};
+    }
     return outcome;
 }
 
