@@ -2,7 +2,8 @@
 # Wine. The posix-thread variant of the compiler is the one whose C++ library
 # has std::thread and std::mutex; GCC 12's win32 variant lacks them. libgcc,
 # libstdc++ and winpthread are linked statically, so an .exe needs only the
-# DLLs that come with Windows (KERNEL32.dll and msvcrt.dll).
+# DLLs that come with Windows (KERNEL32.dll and msvcrt.dll; the stack
+# protector's libssp, linked in the same way, adds ADVAPI32.dll).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -16,7 +17,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# No link time in the header, so that two builds of one commit are the same.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
+# Wine runs the programs, through a script that keeps it quiet and in a prefix
+# of the project's own.
 find_program(CUSTOMER_WINE NAMES wine wine64 REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CUSTOMER_WINE}")
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../scripts/wine")
