@@ -9,7 +9,7 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   if(git)
     execute_process(
       COMMAND "${git}" log -1 --format=%ct
-      WORKING_DIRECTORY "${CPACK_CUSTOMER_SOURCE_DIR}"
+      WORKING_DIRECTORY "${CMAKE_CURRENT_LIST_DIR}"
       OUTPUT_VARIABLE commit_time
       OUTPUT_STRIP_TRAILING_WHITESPACE
       ERROR_QUIET

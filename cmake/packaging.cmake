@@ -63,7 +63,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
 # Read by cpack itself, for each package it makes.
-set(CPACK_CUSTOMER_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 if(NOT WIN32)
   set(CPACK_CUSTOMER_OBJCOPY "${CMAKE_OBJCOPY}")
 endif()

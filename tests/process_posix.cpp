@@ -30,7 +30,9 @@ namespace {
 // of the program's own; empty in a native build.
 const std::vector<std::string> kEmulator = {CUSTOMER_EMULATOR};
 
-// What a child exits with when posix_spawn could not exec the program.
+// What a child exits with when posix_spawn could not exec the program. Under
+// an emulator, posix_spawn's vfork becomes a fork and the exec's error can no
+// longer reach the caller, so this status, with nothing said, is all it shows.
 constexpr int kNotStarted = 127;
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
@@ -102,15 +104,6 @@ std::string unsupported(Stdout where) {
 }
 
 Outcome run(const std::string& program, const std::vector<std::string>& args, Stdout where) {
-    // Under an emulator, posix_spawn's vfork becomes a fork, and an exec that
-    // fails can no longer be reported: the child just exits 127. So check
-    // first that the command and the program can be run at all.
-    for (const std::string& file : {kEmulator.empty() ? program : kEmulator.front(), program}) {
-        if (access(file.c_str(), X_OK) != 0) {
-            ADD_FAILURE() << "cannot start " << file << ": " << std::strerror(errno);
-            return {};
-        }
-    }
     File out(std::tmpfile(), std::fclose);
     File err(std::tmpfile(), std::fclose);
     if (!out || !err) {
