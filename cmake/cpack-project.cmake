@@ -21,7 +21,8 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
 endif()
 
-# A package preset may name a variant, which the archive's name then says.
-if(CPACK_CUSTOMER_VARIANT)
-  string(APPEND CPACK_PACKAGE_FILE_NAME "-${CPACK_CUSTOMER_VARIANT}")
+# A .deb whose Depends nobody worked out would install where it cannot run.
+if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_CUSTOMER_NEEDS_DEPENDS AND NOT CPACK_DEBIAN_PACKAGE_DEPENDS)
+  message(FATAL_ERROR "a .deb for ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE} needs CPACK_DEBIAN_PACKAGE_DEPENDS "
+                      "from dpkg-shlibdeps run on that processor's C library; scripts/release does it")
 endif()

@@ -5,7 +5,7 @@
 # the builder's own user and group. So the staged files are packed again, in
 # name order, every member stamped with SOURCE_DATE_EPOCH: the tarball with
 # GNU tar, owned by root and compressed with no name or time in its header;
-# the zip with cmake's own archiver.
+# the zip with Info-ZIP's zip; the .deb with dpkg-deb.
 get_filename_component(top "${CPACK_TEMPORARY_DIRECTORY}" NAME)
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(package MATCHES "\\.tar\\.gz$")
@@ -21,14 +21,40 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
       COMMAND "${CPACK_CUSTOMER_GZIP}" -9n
       OUTPUT_FILE "${package}"
       COMMAND_ERROR_IS_FATAL ANY)
+  elseif(package MATCHES "\\.deb$")
+    # CPack writes the .deb's outer ar headers with its members' modes, which
+    # follow the builder's umask. dpkg-deb packs it again the way Debian's own
+    # packages are made: fixed member modes, files owned by root, mtimes no
+    # later than SOURCE_DATE_EPOCH. The tree it packs is made readable by all
+    # first, whatever the umask did to it as it was unpacked.
+    set(tree "${CPACK_TOPLEVEL_DIRECTORY}/deb-tree")
+    file(REMOVE_RECURSE "${tree}")
+    execute_process(COMMAND dpkg-deb --raw-extract "${package}" "${tree}" COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND chmod -R u+rwX,go+rX,go-w "${tree}" COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(
+      COMMAND dpkg-deb --root-owner-group -Zgzip -z9 --build "${tree}" "${package}"
+      OUTPUT_QUIET
+      COMMAND_ERROR_IS_FATAL ANY)
   elseif(package MATCHES "\\.zip$")
-    file(GLOB_RECURSE files RELATIVE "${CPACK_TOPLEVEL_DIRECTORY}" "${CPACK_TEMPORARY_DIRECTORY}/*")
-    list(SORT files)
-    list(JOIN files "\n" listing)
+    # Info-ZIP's zip with -X records neither the builder's user and group nor
+    # Unix times, only each member's DOS time, which is local time: under UTC
+    # it is SOURCE_DATE_EPOCH wherever the builder lives.
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${CPACK_TOPLEVEL_DIRECTORY}"
+         "${CPACK_TEMPORARY_DIRECTORY}/*")
+    list(APPEND entries "${top}")
+    list(SORT entries)
+    list(JOIN entries "\n" listing)
     file(WRITE "${CPACK_TOPLEVEL_DIRECTORY}/${top}.files" "${listing}\n")
+    find_program(zip zip REQUIRED)
+    set(ENV{TZ} UTC0)
+    execute_process(
+      COMMAND touch -h -d "@$ENV{SOURCE_DATE_EPOCH}" ${entries}
+      WORKING_DIRECTORY "${CPACK_TOPLEVEL_DIRECTORY}"
+      COMMAND_ERROR_IS_FATAL ANY)
     file(REMOVE "${package}")
     execute_process(
-      COMMAND "${CMAKE_COMMAND}" -E tar cf "${package}" --format=zip "--files-from=${top}.files"
+      COMMAND "${zip}" -q -X -9 "${package}" -@
+      INPUT_FILE "${CPACK_TOPLEVEL_DIRECTORY}/${top}.files"
       WORKING_DIRECTORY "${CPACK_TOPLEVEL_DIRECTORY}"
       COMMAND_ERROR_IS_FATAL ANY)
   endif()

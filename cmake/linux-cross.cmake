@@ -1,11 +1,19 @@
 # Cross-compiles for Linux on another processor with Debian's cross g++, and
-# runs what it builds under qemu-user. The per-target files set three values
-# and include this one:
-#   CUSTOMER_TRIPLET   the Debian triplet, whose C library lives in /usr/<triplet>
-#   CUSTOMER_QEMU      the qemu-user binary for the processor
-#   CMAKE_SYSTEM_PROCESSOR
-# The program is linked dynamically, as a user's build would be; qemu finds the
-# target's loader and libraries through -L.
+# runs what it builds under qemu-user. Each per-target file sets CUSTOMER_CPU
+# and includes this one, which takes the rest from that cpu's row of
+# linux-targets.txt. The program is linked dynamically, as a user's build
+# would be; qemu finds the target's loader and libraries through -L.
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/linux-targets.txt" row REGEX "^${CUSTOMER_CPU} ")
+string(REGEX REPLACE " +" ";" row "${row}")
+list(LENGTH row fields)
+if(NOT fields EQUAL 6)
+  message(FATAL_ERROR "linux-targets.txt has no row for the cpu '${CUSTOMER_CPU}'")
+endif()
+list(GET row 1 CMAKE_SYSTEM_PROCESSOR)
+list(GET row 2 CUSTOMER_TRIPLET)
+list(GET row 3 CUSTOMER_DEBIAN_ARCH)  # the packages' architecture
+list(GET row 4 CUSTOMER_QEMU)
+
 set(CMAKE_SYSTEM_NAME Linux)
 
 set(CMAKE_C_COMPILER ${CUSTOMER_TRIPLET}-gcc)
@@ -18,7 +26,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Cached, so that scripts that run a built program can read the command from
-# the build folder's CMakeCache.txt.
+# the build folder's CMakeCache.txt. -U LD_PRELOAD keeps a host library that
+# the caller preloads (faketime, say) out of the target's loader, which could
+# not load it.
 find_program(CUSTOMER_QEMU_PATH NAMES ${CUSTOMER_QEMU} REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CUSTOMER_QEMU_PATH};-L;/usr/${CUSTOMER_TRIPLET}"
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CUSTOMER_QEMU_PATH};-U;LD_PRELOAD;-L;/usr/${CUSTOMER_TRIPLET}"
     CACHE STRING "The command that runs a program built for ${CUSTOMER_TRIPLET}")

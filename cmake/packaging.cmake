@@ -52,13 +52,31 @@ set(CPACK_PACKAGE_DESCRIPTION "${opening}")
 set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
 set(CPACK_PACKAGE_VENDOR "the customer authors")
 set(CPACK_PACKAGE_CONTACT "${CUSTOMER_MAINTAINER}")
-set(CPACK_PACKAGE_FILE_NAME
-    "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
+# An archive is named for the system and processor it runs on, in the words a
+# user knows them by (armhf, not the compiler's arm), then any variant.
+set(CUSTOMER_PACKAGE_VARIANT "" CACHE STRING "A word the archives' names end in, such as static")
+if(NOT CUSTOMER_CPU)
+  set(CUSTOMER_CPU "${CMAKE_SYSTEM_PROCESSOR}")
+endif()
+set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CUSTOMER_CPU}")
+if(CUSTOMER_PACKAGE_VARIANT)
+  string(APPEND CPACK_PACKAGE_FILE_NAME "-${CUSTOMER_PACKAGE_VARIANT}")
+endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# dpkg-shlibdeps works out Depends from the libraries the program links. On
+# this machine it can read only the host's C library; for another processor
+# it must be given that processor's, as scripts/release does, which then
+# passes the result in as CPACK_DEBIAN_PACKAGE_DEPENDS.
+if(CMAKE_CROSSCOMPILING)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${CUSTOMER_DEBIAN_ARCH}")
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_CUSTOMER_NEEDS_DEPENDS ON)
+else()
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
