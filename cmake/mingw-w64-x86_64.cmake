@@ -2,8 +2,9 @@
 # Wine. The posix-thread variant of the compiler is the one whose C++ library
 # has std::thread and std::mutex; GCC 12's win32 variant lacks them. libgcc,
 # libstdc++ and winpthread are linked statically, so an .exe needs only the
-# DLLs that come with Windows (KERNEL32.dll and msvcrt.dll; the stack
-# protector's libssp, linked in the same way, adds ADVAPI32.dll).
+# DLLs that come with Windows: KERNEL32.dll and msvcrt.dll, and, in the
+# release, ADVAPI32.dll, from which the stack protector's libssp, linked in
+# the same way, takes its random canary.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
