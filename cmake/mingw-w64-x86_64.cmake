@@ -25,4 +25,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 # of the project's own; it is looked for here so that configure fails early
 # without it.
 find_program(CUSTOMER_WINE NAMES wine wine64 REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../scripts/wine")
+# Cached, like the Linux cross toolchain's, so that scripts can read it from the
+# build folder's CMakeCache.txt.
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../scripts/wine"
+    CACHE STRING "The command that runs a program built for Windows")
