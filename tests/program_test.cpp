@@ -1,8 +1,11 @@
-// The program end to end: the binary the build produced, run as a user runs
-// it, with its output compared byte for byte.
+// The program end to end: run as a user runs it, with its output compared byte
+// for byte. The program is the one the build produced, unless CUSTOMER_PROGRAM
+// names another when the tests run, such as the program unpacked from a
+// release archive: the same cases then meet what ships.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,8 +25,13 @@ std::string lines(const std::vector<std::string>& texts) {
     return text;
 }
 
+std::string program_under_test() {
+    const char* named = std::getenv("CUSTOMER_PROGRAM");
+    return named != nullptr && *named != '\0' ? named : CUSTOMER_BINARY;
+}
+
 process::Outcome run_customer(const std::vector<std::string>& args, Stdout where) {
-    return process::run(CUSTOMER_BINARY, args, where);
+    return process::run(program_under_test(), args, where);
 }
 
 TEST(Program, PrintsBannerAndDeliveredPriceWhateverTheArguments) {
