@@ -39,10 +39,10 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     # Info-ZIP's zip with -X records neither the builder's user and group nor
     # Unix times, only each member's DOS time, which is local time: under UTC
     # it is SOURCE_DATE_EPOCH wherever the builder lives.
-    file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${CPACK_TOPLEVEL_DIRECTORY}"
-         "${CPACK_TEMPORARY_DIRECTORY}/*")
-    list(APPEND entries "${top}")
-    list(SORT entries)
+    include("${CMAKE_CURRENT_LIST_DIR}/cpack-tree.cmake")
+    customer_list_tree("${CPACK_TEMPORARY_DIRECTORY}" staged)
+    list(TRANSFORM staged PREPEND "${top}/")
+    set(entries "${top}" ${staged})
     list(JOIN entries "\n" listing)
     file(WRITE "${CPACK_TOPLEVEL_DIRECTORY}/${top}.files" "${listing}\n")
     find_program(zip zip REQUIRED)
