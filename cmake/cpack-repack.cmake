@@ -38,7 +38,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   elseif(package MATCHES "\\.zip$")
     # Info-ZIP's zip with -X records neither the builder's user and group nor
     # Unix times, only each member's DOS time, which is local time: under UTC
-    # it is SOURCE_DATE_EPOCH wherever the builder lives.
+    # it is SOURCE_DATE_EPOCH, which the staged files carry, wherever the
+    # builder lives.
     include("${CMAKE_CURRENT_LIST_DIR}/cpack-tree.cmake")
     customer_list_tree("${CPACK_TEMPORARY_DIRECTORY}" staged)
     list(TRANSFORM staged PREPEND "${top}/")
@@ -47,10 +48,6 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     file(WRITE "${CPACK_TOPLEVEL_DIRECTORY}/${top}.files" "${listing}\n")
     find_program(zip zip REQUIRED)
     set(ENV{TZ} UTC0)
-    execute_process(
-      COMMAND touch -h -d "@$ENV{SOURCE_DATE_EPOCH}" ${entries}
-      WORKING_DIRECTORY "${CPACK_TOPLEVEL_DIRECTORY}"
-      COMMAND_ERROR_IS_FATAL ANY)
     file(REMOVE "${package}")
     execute_process(
       COMMAND "${zip}" -q -X -9 "${package}" -@

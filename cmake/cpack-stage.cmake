@@ -3,7 +3,8 @@
 # CPack makes the staging folders under the builder's umask; a package's
 # folders are 0755 whatever that was. Stripping keeps a program's .comment
 # section, which only names the compilers that made it; Debian's policy wants
-# it gone.
+# it gone. Every file and folder then carries SOURCE_DATE_EPOCH as its time,
+# whenever it was built or checked out, for every package made from it.
 include("${CMAKE_CURRENT_LIST_DIR}/cpack-tree.cmake")
 set(staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
 customer_list_tree("${staged}" entries)
@@ -16,3 +17,7 @@ foreach(entry IN LISTS entries ITEMS ".")
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()
 endforeach()
+execute_process(
+  COMMAND touch -h -d "@$ENV{SOURCE_DATE_EPOCH}" ${entries} .
+  WORKING_DIRECTORY "${staged}"
+  COMMAND_ERROR_IS_FATAL ANY)

@@ -6,13 +6,14 @@
 file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/linux-targets.txt" row REGEX "^${CUSTOMER_CPU} ")
 string(REGEX REPLACE " +" ";" row "${row}")
 list(LENGTH row fields)
-if(NOT fields EQUAL 6)
+if(NOT fields EQUAL 7)
   message(FATAL_ERROR "linux-targets.txt has no row for the cpu '${CUSTOMER_CPU}'")
 endif()
 list(GET row 1 CMAKE_SYSTEM_PROCESSOR)
 list(GET row 2 CUSTOMER_TRIPLET)
-list(GET row 3 CUSTOMER_DEBIAN_ARCH)  # the packages' architecture
-list(GET row 4 CUSTOMER_QEMU)
+list(GET row 3 CUSTOMER_DEBIAN_ARCH)  # the .deb's architecture
+list(GET row 4 CUSTOMER_RPM_ARCH)  # the .rpm's
+list(GET row 5 CUSTOMER_QEMU)
 
 set(CMAKE_SYSTEM_NAME Linux)
 

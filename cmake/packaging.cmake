@@ -1,8 +1,10 @@
-# Packages made by CPack from the install rules: a .deb and a tarball for
-# Linux, a zip for Windows. Two builds of one commit give the same bytes.
+# Packages made by CPack from the install rules: a .deb, an .rpm and a
+# tarball for Linux, a zip for Windows. Two builds of one commit give the same
+# bytes.
 
 set(CUSTOMER_MAINTAINER "customer maintainers <maintainer@example.invalid>"
     CACHE STRING "The packages' maintainer: a name and an e-mail address, the owner's to set")
+set(CUSTOMER_URL "" CACHE STRING "The project's home page, the owner's to set; none until then")
 
 # The changelog's top entry and the manual page name the version they ship
 # with. It must be the project's, or the package would say one version and
@@ -79,6 +81,72 @@ else()
 endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+if(CUSTOMER_URL)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CUSTOMER_URL}")
+  set(CPACK_RPM_PACKAGE_URL "${CUSTOMER_URL}")
+endif()
+
+# The .rpm, named as rpm names its packages (customer-0.1.0-1.x86_64.rpm),
+# for the processor under rpm's name for it. Its summary is the .deb's, with
+# the capital that rpm's convention wants; its changelog is the .deb's, in
+# rpm's format.
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+if(CMAKE_CROSSCOMPILING)
+  set(CPACK_RPM_PACKAGE_ARCHITECTURE "${CUSTOMER_RPM_ARCH}")
+endif()
+set(CPACK_PACKAGE_RELOCATABLE OFF)  # a system package: /usr/bin, /usr/share
+string(SUBSTRING "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" 0 1 first)
+string(SUBSTRING "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" 1 -1 rest)
+string(TOUPPER "${first}" first)
+set(CPACK_RPM_PACKAGE_SUMMARY "${first}${rest}")
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+# No licence has been chosen; the tag says what the copyright notice says.
+set(CPACK_RPM_PACKAGE_LICENSE "LicenseRef-none-chosen-all-rights-reserved")
+set(CPACK_RPM_PACKAGE_GROUP "Applications/Productivity")
+# The system's own folders stay the system's.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
+# The .rpm installs under /usr, CPack's prefix for it.
+set(CPACK_RPM_USER_FILELIST
+    "%doc /usr/${CMAKE_INSTALL_DOCDIR}/changelog.gz"
+    "%license /usr/${CMAKE_INSTALL_DOCDIR}/copyright")
+# gzip at a fixed level, whatever the number of processors; the build time
+# and every file time from SOURCE_DATE_EPOCH, and no builder's host name, so
+# that two builds give the same bytes. The program is stripped before rpmbuild
+# sees it, and no host tool (strip, for one) is run on what may be another
+# processor's program. No build-id links, which would own folders under
+# /usr/lib.
+set(CPACK_RPM_COMPRESSION_TYPE gzip)
+set(CPACK_RPM_SPEC_MORE_DEFINE
+    "%define _buildhost reproducible
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _build_id_links none
+%define __os_install_post %{nil}
+%define packager ${CUSTOMER_MAINTAINER}")
+
+# Writes the Debian changelog's entries in rpm's format, for the .rpm.
+function(customer_rpm_changelog debian rpm)
+  file(STRINGS "${debian}" lines)
+  set(text "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^${PROJECT_NAME} \\(([^)]+)\\) ")
+      set(version "${CMAKE_MATCH_1}")
+      set(items "")
+    elseif(line MATCHES "^  \\* (.*)")
+      string(APPEND items "- ${CMAKE_MATCH_1}\n")
+    elseif(line MATCHES "^    (.*)")
+      string(APPEND items "  ${CMAKE_MATCH_1}\n")
+    elseif(line MATCHES "^ -- (.+)  ([A-Z][a-z][a-z]), ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
+      # From "Tue, 22 Dec 2026 06:00:00 +0000" to "Tue Dec 22 2026".
+      string(APPEND text "* ${CMAKE_MATCH_2} ${CMAKE_MATCH_4} ${CMAKE_MATCH_3} ${CMAKE_MATCH_5} "
+             "${CMAKE_MATCH_1} - ${version}-${CPACK_RPM_PACKAGE_RELEASE}\n${items}\n")
+    endif()
+  endforeach()
+  file(WRITE "${rpm}" "${text}")
+endfunction()
+customer_rpm_changelog("${PROJECT_BINARY_DIR}/changelog" "${PROJECT_BINARY_DIR}/changelog.rpm")
+set(CPACK_RPM_CHANGELOG_FILE "${PROJECT_BINARY_DIR}/changelog.rpm")
 
 # Read by cpack itself, for each package it makes.
 if(NOT WIN32)
