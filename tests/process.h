@@ -34,9 +34,9 @@ extern const char* const kNewline;
 // platform's command line.
 extern const std::size_t kLongArgument;
 
-// Why this platform cannot give a program such a standard output, or an empty
-// string when it can.
-std::string unsupported(Stdout where);
+// Why this platform, or what runs the program on it, cannot give the program
+// such a standard output, or an empty string when it can.
+std::string unsupported(const std::string& program, Stdout where);
 
 // Runs the program and waits for it. A failure to set up the run is reported
 // to GoogleTest and gives an Outcome with status -1.

@@ -1,7 +1,8 @@
 // The process runner on POSIX systems: posix_spawn with file actions that set
 // up the child's standard streams, and waitpid. In a cross build the program
 // is a foreign binary, so the runner starts it through the build's emulator
-// rather than rely on the kernel to know its format.
+// rather than rely on the kernel to know its format; a WebAssembly program it
+// starts through the project's WASI runner, scripts/wasi, for the same reason.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 #include "process.h"
@@ -29,6 +31,22 @@ namespace {
 // The command that runs a program built for another processor, put in front
 // of the program's own; empty in a native build.
 const std::vector<std::string> kEmulator = {CUSTOMER_EMULATOR};
+
+// Whether the program is a WebAssembly module, whose first four bytes are
+// "\0asm".
+bool is_webassembly(const std::string& program) {
+    std::ifstream file(program, std::ios::binary);
+    char magic[4] = {};
+    return file.read(magic, sizeof magic) && std::memcmp(magic, "\0asm", sizeof magic) == 0;
+}
+
+// The words put in front of the program's own to start it.
+std::vector<std::string> runner(const std::string& program) {
+    if (is_webassembly(program)) {
+        return {CUSTOMER_WASI_RUNNER};
+    }
+    return kEmulator;
+}
 
 // What a child exits with when posix_spawn could not exec the program. Under
 // an emulator, posix_spawn's vfork becomes a fork and the exec's error can no
@@ -80,7 +98,7 @@ int broken_pipe() {
 
 }  // namespace
 
-std::string unsupported(Stdout where) {
+std::string unsupported(const std::string& program, Stdout where) {
     switch (where) {
         case Stdout::FullDisk:
             if (access("/dev/full", W_OK) != 0) {
@@ -95,8 +113,13 @@ std::string unsupported(Stdout where) {
             close(terminal);
             break;
         }
-        case Stdout::Captured:
         case Stdout::Closed:
+            if (is_webassembly(program)) {
+                return "Node, which runs WebAssembly here, gives a program started with no "
+                       "standard output /dev/null in its place";
+            }
+            break;
+        case Stdout::Captured:
         case Stdout::BrokenPipe:
             break;
     }
@@ -139,7 +162,7 @@ Outcome run(const std::string& program, const std::vector<std::string>& args, St
     }
     posix_spawn_file_actions_adddup2(&actions, fileno(err.get()), STDERR_FILENO);
 
-    std::vector<std::string> owned(kEmulator.begin(), kEmulator.end());
+    std::vector<std::string> owned = runner(program);
     owned.push_back(program);
     owned.insert(owned.end(), args.begin(), args.end());
     std::vector<char*> argv;

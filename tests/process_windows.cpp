@@ -97,7 +97,7 @@ std::string last_error() { return "error " + std::to_string(GetLastError()); }
 
 }  // namespace
 
-std::string unsupported(Stdout where) {
+std::string unsupported(const std::string& /*program*/, Stdout where) {
     switch (where) {
         case Stdout::FullDisk:
             return "Windows has no device on which every write fails for lack of space";

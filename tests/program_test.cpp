@@ -65,7 +65,7 @@ class ProgramFault : public testing::TestWithParam<Fault> {};
 
 TEST_P(ProgramFault, IsReportedAsFailure) {
     const Fault& fault = GetParam();
-    const std::string why_not = process::unsupported(fault.where);
+    const std::string why_not = process::unsupported(program_under_test(), fault.where);
     if (!why_not.empty()) {
         GTEST_SKIP() << why_not;
     }
@@ -81,12 +81,13 @@ TEST_P(ProgramFault, IsReportedAsFailure) {
 
 // A terminal is line buffered: nothing is left in the buffer for the final
 // flush to fail on, so only the stream's error indicator shows the loss. The
-// reason for a closed output or a broken pipe is the C runtime's own; on
-// Windows a broken pipe reads "Invalid argument".
+// reason for a closed output, a hung-up terminal or a broken pipe is worded
+// by the C runtime: a hung-up terminal is glibc's "Input/output error" and
+// WASI libc's "I/O error"; on Windows a broken pipe reads "Invalid argument".
 const Fault kFaults[] = {
     {"FullDisk", Stdout::FullDisk, "No space left on device"},
     {"Closed", Stdout::Closed, nullptr},
-    {"HungUpTerminal", Stdout::HungUpTerminal, "Input/output error"},
+    {"HungUpTerminal", Stdout::HungUpTerminal, nullptr},
     {"BrokenPipe", Stdout::BrokenPipe, nullptr},
 };
 
