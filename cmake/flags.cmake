@@ -12,7 +12,8 @@
 include(CheckCXXSourceCompiles)
 
 set(CUSTOMER_CXX_FLAGS "" CACHE STRING "Compile flags, each used where the toolchain takes it")
-set(CUSTOMER_SANITIZERS "" CACHE STRING "Sanitizers, such as address,undefined, each used where the toolchain takes it")
+set(CUSTOMER_SANITIZERS "" CACHE STRING
+    "Sanitizers, such as address,undefined, each used where the toolchain takes it")
 set(CUSTOMER_LINK_FLAGS "" CACHE STRING "Link flags, each used where the toolchain takes it")
 
 # An array on the stack and a formatted print, so that the stack protector and
