@@ -1,7 +1,6 @@
 # Compiles for WebAssembly with WASI, with Debian's clang 14 and WASI libc
-# (packages clang-14, lld-14, wasi-libc, libc++-14-dev-wasm32,
-# libc++abi-14-dev-wasm32, libclang-rt-14-dev-wasm32), and runs what it builds
-# under Node's WASI through scripts/wasi. Debian installs the WASI headers
+# (BUILDING.md names the packages), and runs what it builds under Node's WASI
+# through scripts/wasi. Debian installs the WASI headers
 # and libraries under /usr/include/wasm32-wasi and /usr/lib/wasm32-wasi,
 # where clang looks for them with /usr as its sysroot.
 set(CMAKE_SYSTEM_NAME WASI)
