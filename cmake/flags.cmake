@@ -8,8 +8,12 @@
 # links with it, beside the flags taken before it, and the compiler says
 # nothing of it: a flag that compiles but fails at the link, or that the
 # linker accepts only to ignore with a warning, is left out. Configure names
-# every flag it leaves out.
-include(CheckCXXSourceCompiles)
+# every flag it leaves out, and keeps their list in CUSTOMER_LEFT_OUT, which
+# scripts/release reads to refuse a shipped build that lacks one.
+# A try that fails is read as the toolchain's refusal only when the same
+# probe still builds without the flag, and the compiler said nothing of a
+# full disk, a killed process or its own crash: otherwise the flag cannot be
+# judged, and configure fails rather than leave it out.
 
 set(CUSTOMER_CXX_FLAGS "" CACHE STRING "Compile flags, each used where the toolchain takes it")
 set(CUSTOMER_SANITIZERS "" CACHE STRING
@@ -29,20 +33,44 @@ int main(int argc, char** argv) {
 # The probe compiles at the build's own optimisation: _FORTIFY_SOURCE, for one,
 # warns without it.
 set(CMAKE_TRY_COMPILE_CONFIGURATION "${CMAKE_BUILD_TYPE}")
-set(CMAKE_REQUIRED_QUIET ON)
 
 # Whether the probe builds, without a word from the compiler or the linker,
 # with the compile and link flags given. The compile flags reach the link
-# too, as the compiler driver links.
-function(customer_probe result cxx_flags link_flags)
+# too, as the compiler driver links. Sets result, and output to what the
+# toolchain said.
+function(customer_probe result output cxx_flags link_flags)
   list(REMOVE_ITEM cxx_flags "")
   list(REMOVE_ITEM link_flags "")
-  string(MAKE_C_IDENTIFIER "CUSTOMER_TAKES ${cxx_flags} LINK ${link_flags}" id)
-  list(JOIN cxx_flags " " CMAKE_REQUIRED_FLAGS)
-  set(CMAKE_REQUIRED_LINK_OPTIONS ${link_flags})
-  check_cxx_source_compiles("${customer_probe}" ${id}
-    FAIL_REGEX "warning:" "argument unused" "unknown argument" "unrecognized .*option" "not supported")
-  set(${result} ${${id}} PARENT_SCOPE)
+  try_compile(ok SOURCE_FROM_CONTENT probe.cpp "${customer_probe}" NO_CACHE
+    COMPILE_DEFINITIONS ${cxx_flags}
+    LINK_OPTIONS ${cxx_flags} ${link_flags}
+    OUTPUT_VARIABLE out)
+  if(ok AND out MATCHES "warning:|argument unused|unknown argument|unrecognized .*option|not supported")
+    set(ok FALSE)
+  endif()
+  set(${result} ${ok} PARENT_SCOPE)
+  set(${output} "${out}" PARENT_SCOPE)
+endfunction()
+
+# Fails configure when a failed try of flags says more of the machine than
+# of the toolchain: the same probe without them no longer builds, or the
+# output tells of a full disk, a killed process or a crash.
+function(customer_judge flags output base_cxx base_link)
+  set(why "")
+  if(output MATCHES "No space left on device|Disk quota exceeded|Cannot allocate memory|Killed|internal compiler error|Segmentation fault|Permission denied|Read-only file system")
+    set(why "the toolchain said: ${CMAKE_MATCH_0}")
+  else()
+    customer_probe(base_ok base_output "${base_cxx}" "${base_link}")
+    if(NOT base_ok)
+      set(why "the same probe without them fails too")
+      set(output "${base_output}")
+    endif()
+  endif()
+  if(why)
+    message(FATAL_ERROR "Cannot tell whether this toolchain takes ${flags}: ${why}. "
+                        "This is no refusal of the flags, so configure stops rather than leave them out. "
+                        "The toolchain's output:\n${output}")
+  endif()
 endfunction()
 
 # Sets out to the flags of wanted that the toolchain takes, in their order,
@@ -50,28 +78,37 @@ endfunction()
 # only when that fails. base_cxx and base_link are flags already taken, given
 # to every try.
 function(customer_take out kind wanted base_cxx base_link)
-  macro(try_flags flags)
+  macro(try_flags flags before)
     if(kind STREQUAL LINK)
-      customer_probe(ok "${base_cxx}" "${base_link};${flags}")
+      customer_probe(ok output "${base_cxx}" "${base_link};${before};${flags}")
+      if(NOT ok)
+        customer_judge("${flags}" "${output}" "${base_cxx}" "${base_link};${before}")
+      endif()
     else()
-      customer_probe(ok "${base_cxx};${flags}" "${base_link}")
+      customer_probe(ok output "${base_cxx};${before};${flags}" "${base_link}")
+      if(NOT ok)
+        customer_judge("${flags}" "${output}" "${base_cxx};${before}" "${base_link}")
+      endif()
     endif()
   endmacro()
   set(taken "")
-  try_flags("${wanted}")
+  set(left_out "")
+  try_flags("${wanted}" "")
   if(ok)
     set(taken ${wanted})
   else()
     foreach(flag IN LISTS wanted)
-      try_flags("${taken};${flag}")
+      try_flags("${flag}" "${taken}")
       if(ok)
         list(APPEND taken "${flag}")
       else()
         message(STATUS "Left out, as this toolchain does not take it: ${flag}")
+        list(APPEND left_out "${flag}")
       endif()
     endforeach()
   endif()
   set(${out} ${taken} PARENT_SCOPE)
+  set(customer_left_out ${customer_left_out} ${left_out} PARENT_SCOPE)
 endfunction()
 
 separate_arguments(wanted_cxx UNIX_COMMAND "${CUSTOMER_CXX_FLAGS}")
@@ -79,9 +116,12 @@ separate_arguments(wanted_link UNIX_COMMAND "${CUSTOMER_LINK_FLAGS}")
 string(REPLACE "," ";" wanted_sanitizers "${CUSTOMER_SANITIZERS}")
 list(TRANSFORM wanted_sanitizers PREPEND "-fsanitize=")
 
+set(customer_left_out "")
 customer_take(cxx_flags COMPILE "${wanted_cxx}" "" "")
 customer_take(sanitize_flags COMPILE "${wanted_sanitizers}" "${cxx_flags}" "")
 customer_take(link_flags LINK "${wanted_link}" "${cxx_flags};${sanitize_flags}" "")
+list(JOIN customer_left_out " " customer_left_out)
+set(CUSTOMER_LEFT_OUT "${customer_left_out}" CACHE INTERNAL "The wanted flags this toolchain does not take")
 
 # The compile flags reach the link too, as they were tried: the stack
 # protector, for one, needs its runtime linked with mingw-w64.

@@ -38,7 +38,33 @@ foreach(file IN ITEMS "${PROJECT_SOURCE_DIR}/man/customer.1" "${PROJECT_BINARY_D
 endforeach()
 add_custom_target(compressed-docs ALL DEPENDS ${compressed})
 
-install(FILES packaging/copyright DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+# The commit every package is built from, in its doc folder as the file
+# commit: git's HEAD in a checkout, with " modified" after it when the tracked
+# files differ from it; outside git, in the source archive, the id that git
+# archive wrote into packaging/commit.
+find_program(CUSTOMER_GIT git)
+set(commit "")
+if(CUSTOMER_GIT)
+  execute_process(COMMAND "${CUSTOMER_GIT}" -C "${PROJECT_SOURCE_DIR}" rev-parse --verify -q HEAD
+    OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE status)
+  if(status EQUAL 0)
+    execute_process(COMMAND "${CUSTOMER_GIT}" -C "${PROJECT_SOURCE_DIR}" diff --quiet HEAD --
+      RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      string(APPEND commit " modified")
+    endif()
+  else()
+    set(commit "")
+  endif()
+endif()
+if(NOT commit)
+  file(STRINGS "${PROJECT_SOURCE_DIR}/packaging/commit" commit LIMIT_COUNT 1)
+  if(NOT commit MATCHES "^[0-9a-f]+$")
+    set(commit "unknown: built outside git, from no source archive")
+  endif()
+endif()
+file(CONFIGURE OUTPUT commit CONTENT "${commit}\n")
+install(FILES packaging/copyright "${PROJECT_BINARY_DIR}/commit" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 if(NOT WIN32)
   install(FILES "${PROJECT_BINARY_DIR}/customer.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
   install(FILES "${PROJECT_BINARY_DIR}/changelog.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
@@ -109,6 +135,7 @@ set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/
 # The .rpm installs under /usr, CPack's prefix for it.
 set(CPACK_RPM_USER_FILELIST
     "%doc /usr/${CMAKE_INSTALL_DOCDIR}/changelog.gz"
+    "%doc /usr/${CMAKE_INSTALL_DOCDIR}/commit"
     "%license /usr/${CMAKE_INSTALL_DOCDIR}/copyright")
 # gzip at a fixed level, whatever the number of processors; the build time
 # and every file time from SOURCE_DATE_EPOCH, and no builder's host name, so
