@@ -67,6 +67,7 @@ function(customer_judge flags output base_cxx base_link)
     endif()
   endif()
   if(why)
+    list(JOIN flags " " flags)
     message(FATAL_ERROR "Cannot tell whether this toolchain takes ${flags}: ${why}. "
                         "This is no refusal of the flags, so configure stops rather than leave them out. "
                         "The toolchain's output:\n${output}")
