@@ -112,7 +112,7 @@ if(CUSTOMER_URL)
   set(CPACK_RPM_PACKAGE_URL "${CUSTOMER_URL}")
 endif()
 
-# The .rpm, named as rpm names its packages (customer-0.1.0-1.x86_64.rpm),
+# The .rpm, named as rpm names its packages (customer-<version>-1.x86_64.rpm),
 # for the processor under rpm's name for it. Its summary is the .deb's, with
 # the capital that rpm's convention wants; its changelog is the .deb's, in
 # rpm's format.
