@@ -2,9 +2,25 @@
 # tarball for Linux, a zip for Windows. Two builds of one commit give the same
 # bytes.
 
-set(CUSTOMER_MAINTAINER "customer maintainers <maintainer@example.invalid>"
+# The owner's settings: each from -D, else from the environment variable of
+# the same name (which is how scripts/release passes them to every build it
+# makes), else a placeholder.
+set(maintainer "customer maintainers <maintainer@example.invalid>")
+if(DEFINED ENV{CUSTOMER_MAINTAINER} AND NOT "$ENV{CUSTOMER_MAINTAINER}" STREQUAL "")
+  set(maintainer "$ENV{CUSTOMER_MAINTAINER}")
+endif()
+set(CUSTOMER_MAINTAINER "${maintainer}"
     CACHE STRING "The packages' maintainer: a name and an e-mail address, the owner's to set")
-set(CUSTOMER_URL "" CACHE STRING "The project's home page, the owner's to set; none until then")
+set(CUSTOMER_URL "$ENV{CUSTOMER_URL}" CACHE STRING "The project's home page, the owner's to set; none until then")
+# Both reach the packages' control files and rpm's spec file, line by line:
+# nothing in them may end a line or start a macro.
+if(NOT CUSTOMER_MAINTAINER MATCHES "^[^<>%\"\n]+ <[^<>%\" \n]+@[^<>%\" \n]+>$")
+  message(FATAL_ERROR "CUSTOMER_MAINTAINER is \"${CUSTOMER_MAINTAINER}\"; it must be \"Name <address>\", "
+                      "without % or quotes")
+endif()
+if(CUSTOMER_URL AND NOT CUSTOMER_URL MATCHES "^https?://[^ %\"<>\n]+$")
+  message(FATAL_ERROR "CUSTOMER_URL is \"${CUSTOMER_URL}\"; it must be an http or https URL, without % or quotes")
+endif()
 
 # The changelog's top entry and the manual page name the version they ship
 # with. It must be the project's, or the package would say one version and
