@@ -4,6 +4,9 @@
 #   CUSTOMER_CXX_FLAGS   for compiling
 #   CUSTOMER_SANITIZERS  the sanitizers to build with, such as address,undefined
 #   CUSTOMER_LINK_FLAGS  for linking
+# With CUSTOMER_SANITIZERS_REQUIRED, as a processor's row asks, a sanitizer
+# that does not link fails configure instead; CUSTOMER_SANITIZER_LIBS, from
+# the row too, are the libraries its runtimes need.
 # A flag is taken when a small program that gives it work to do compiles and
 # links with it, beside the flags taken before it, and the compiler says
 # nothing of it: a flag that compiles but fails at the link, or that the
@@ -44,6 +47,7 @@ function(customer_probe result output cxx_flags link_flags)
   try_compile(ok SOURCE_FROM_CONTENT probe.cpp "${customer_probe}" NO_CACHE
     COMPILE_DEFINITIONS ${cxx_flags}
     LINK_OPTIONS ${cxx_flags} ${link_flags}
+    LINK_LIBRARIES ${customer_probe_libs}
     OUTPUT_VARIABLE out)
   if(ok AND out MATCHES "warning:|argument unused|unknown argument|unrecognized .*option|not supported")
     set(ok FALSE)
@@ -118,8 +122,26 @@ string(REPLACE "," ";" wanted_sanitizers "${CUSTOMER_SANITIZERS}")
 list(TRANSFORM wanted_sanitizers PREPEND "-fsanitize=")
 
 set(customer_left_out "")
+set(customer_probe_libs "")
 customer_take(cxx_flags COMPILE "${wanted_cxx}" "" "")
+# The libraries a processor's sanitizer runtimes need come after the objects,
+# where the linker looks for what the objects still lack.
+if(wanted_sanitizers)
+  set(customer_probe_libs ${CUSTOMER_SANITIZER_LIBS})
+endif()
 customer_take(sanitize_flags COMPILE "${wanted_sanitizers}" "${cxx_flags}" "")
+if(CUSTOMER_SANITIZERS_REQUIRED)
+  set(missing ${wanted_sanitizers})
+  if(sanitize_flags)
+    list(REMOVE_ITEM missing ${sanitize_flags})
+  endif()
+  if(missing)
+    list(JOIN missing " " missing)
+    message(FATAL_ERROR "The row of cmake/linux-targets.txt for ${CUSTOMER_CPU} names ${missing}, "
+                        "which this toolchain cannot link: take it out of the row's sanitizers, with the "
+                        "reason, or give the row the libraries its runtime needs")
+  endif()
+endif()
 customer_take(link_flags LINK "${wanted_link}" "${cxx_flags};${sanitize_flags}" "")
 list(JOIN customer_left_out " " customer_left_out)
 set(CUSTOMER_LEFT_OUT "${customer_left_out}" CACHE INTERNAL "The wanted flags this toolchain does not take")
@@ -128,3 +150,4 @@ set(CUSTOMER_LEFT_OUT "${customer_left_out}" CACHE INTERNAL "The wanted flags th
 # protector, for one, needs its runtime linked with mingw-w64.
 add_compile_options(${cxx_flags} ${sanitize_flags})
 add_link_options(${cxx_flags} ${sanitize_flags} ${link_flags})
+link_libraries(${customer_probe_libs})

@@ -1,24 +1,40 @@
 # Cross-compiles for Linux on another processor with Debian's cross g++, and
-# runs what it builds under qemu-user. Each per-target file sets CUSTOMER_CPU
-# and includes this one, which takes the rest from that cpu's row of
-# linux-targets.txt. The program is linked dynamically, as a user's build
-# would be; qemu finds the target's loader and libraries through -L.
+# runs what it builds under qemu-user. The processor is CUSTOMER_CPU, which
+# the presets set; everything else comes from its row of linux-targets.txt.
+# The program is linked dynamically, as a user's build would be; qemu finds
+# the target's loader and libraries through -L.
+if(NOT CUSTOMER_CPU)
+  message(FATAL_ERROR "CUSTOMER_CPU names no processor; the linux-<cpu> presets set it")
+endif()
+# The projects that try_compile makes read this file too, with the cpu passed on.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CUSTOMER_CPU)
 file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/linux-targets.txt" row REGEX "^${CUSTOMER_CPU} ")
-string(REGEX REPLACE " +" ";" row "${row}")
+string(REPLACE " " ";" row "${row}")
 list(LENGTH row fields)
-if(NOT fields EQUAL 7)
-  message(FATAL_ERROR "linux-targets.txt has no row for the cpu '${CUSTOMER_CPU}'")
+if(NOT fields EQUAL 10)
+  message(FATAL_ERROR "linux-targets.txt has no row of ten fields for the cpu '${CUSTOMER_CPU}'")
 endif()
 list(GET row 1 CMAKE_SYSTEM_PROCESSOR)
 list(GET row 2 CUSTOMER_TRIPLET)
 list(GET row 3 CUSTOMER_DEBIAN_ARCH)  # the .deb's architecture
 list(GET row 4 CUSTOMER_RPM_ARCH)  # the .rpm's
 list(GET row 5 CUSTOMER_QEMU)
+list(GET row 8 CUSTOMER_SANITIZER_LIBS)
+if(CUSTOMER_SANITIZER_LIBS STREQUAL "-")
+  set(CUSTOMER_SANITIZER_LIBS "")
+endif()
 
 set(CMAKE_SYSTEM_NAME Linux)
 
 set(CMAKE_C_COMPILER ${CUSTOMER_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${CUSTOMER_TRIPLET}-g++)
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL arm)
+  # GCC notes, in GoogleTest and the C++ library, that GCC 7.1 changed how
+  # some arguments are passed on Arm. Every part of these programs is built
+  # by one GCC 12, so the change concerns none of them, and the notes would
+  # only bury a warning worth reading.
+  set(CMAKE_CXX_FLAGS_INIT -Wno-psabi)
+endif()
 
 set(CMAKE_FIND_ROOT_PATH /usr/${CUSTOMER_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
