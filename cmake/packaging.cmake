@@ -56,14 +56,20 @@ add_custom_target(compressed-docs ALL DEPENDS ${compressed})
 
 # The commit every package is built from, in its doc folder as the file
 # commit: git's HEAD in a checkout, with " modified" after it when the tracked
-# files differ from it; outside git, in the source archive, the id that git
-# archive wrote into packaging/commit.
+# files differ from it; outside one, in the source archive, the id that git
+# archive wrote into packaging/commit. A source archive unpacked inside some
+# other checkout is no checkout of this project: git would name that one's
+# HEAD, so git is asked only where the source folder is its work tree's top.
 find_program(CUSTOMER_GIT git)
 set(commit "")
 if(CUSTOMER_GIT)
-  execute_process(COMMAND "${CUSTOMER_GIT}" -C "${PROJECT_SOURCE_DIR}" rev-parse --verify -q HEAD
-    OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE status)
-  if(status EQUAL 0)
+  execute_process(COMMAND "${CUSTOMER_GIT}" -C "${PROJECT_SOURCE_DIR}" rev-parse --show-prefix
+    OUTPUT_VARIABLE prefix OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE status)
+  if(status EQUAL 0 AND prefix STREQUAL "")
+    execute_process(COMMAND "${CUSTOMER_GIT}" -C "${PROJECT_SOURCE_DIR}" rev-parse --verify -q HEAD
+      OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE status)
+  endif()
+  if(commit)
     execute_process(COMMAND "${CUSTOMER_GIT}" -C "${PROJECT_SOURCE_DIR}" diff --quiet HEAD --
       RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
