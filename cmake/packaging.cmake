@@ -174,7 +174,9 @@ set(CPACK_RPM_SPEC_MORE_DEFINE
 
 # Writes the Debian changelog's entries in rpm's format, for the .rpm.
 function(customer_rpm_changelog debian rpm)
-  file(STRINGS "${debian}" lines)
+  # As UTF-8: by default only ASCII counts as text, and a line with a
+  # maintainer named in another script would be dropped.
+  file(STRINGS "${debian}" lines ENCODING UTF-8)
   set(text "")
   foreach(line IN LISTS lines)
     if(line MATCHES "^${PROJECT_NAME} \\(([^)]+)\\) ")
