@@ -12,15 +12,8 @@ endif()
 set(CUSTOMER_MAINTAINER "${maintainer}"
     CACHE STRING "The packages' maintainer: a name and an e-mail address, the owner's to set")
 set(CUSTOMER_URL "$ENV{CUSTOMER_URL}" CACHE STRING "The project's home page, the owner's to set; none until then")
-# Both reach the packages' control files and rpm's spec file, line by line:
-# nothing in them may end a line or start a macro.
-if(NOT CUSTOMER_MAINTAINER MATCHES "^[^<>%\"\n]+ <[^<>%\" \n]+@[^<>%\" \n]+>$")
-  message(FATAL_ERROR "CUSTOMER_MAINTAINER is \"${CUSTOMER_MAINTAINER}\"; it must be \"Name <address>\", "
-                      "without % or quotes")
-endif()
-if(CUSTOMER_URL AND NOT CUSTOMER_URL MATCHES "^https?://[^ %\"<>\n]+$")
-  message(FATAL_ERROR "CUSTOMER_URL is \"${CUSTOMER_URL}\"; it must be an http or https URL, without % or quotes")
-endif()
+customer_check_maintainer("${CUSTOMER_MAINTAINER}")
+customer_check_url("${CUSTOMER_URL}")
 
 # The changelog's top entry and the manual page name the version they ship
 # with. It must be the project's, or the package would say one version and
