@@ -73,4 +73,6 @@ if(NOT CMAKE_CXX_FLAGS_INIT MATCHES "-nostdinc")
   string(APPEND CMAKE_CXX_FLAGS_INIT " ${flags} '-D__GLIBC_PREREQ(major,minor)=0'")
 endif()
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-nostdlib -Wl,-static,-pie,--no-dynamic-linker,-z,text \"${lib}/rcrt1.o\" \"${lib}/crti.o\" \"${crtbegin}\"")
-set(CMAKE_CXX_STANDARD_LIBRARIES_INIT "-Wl,--start-group \"${lib}/libc.a\" \"${libgcc}\" \"${libgcc_eh}\" -Wl,--end-group \"${crtend}\" \"${lib}/crtn.o\"")
+# The libraries and the last start files follow the program's objects, in
+# every link, CMake's own checks of the compiler among them.
+set(CMAKE_CXX_LINK_EXECUTABLE "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES> -Wl,--start-group \"${lib}/libc.a\" \"${libgcc}\" \"${libgcc_eh}\" -Wl,--end-group \"${crtend}\" \"${lib}/crtn.o\"")
