@@ -1,4 +1,5 @@
-# Builds the static program against musl, for x86_64 or, with CUSTOMER_CPU
+# Builds the static program (and, in C, the benchmark's baselines) against
+# musl, for x86_64 or, with CUSTOMER_CPU
 # set, for that processor of linux-targets.txt, through its cross toolchain
 # file. musl's files come from Debian's musl-dev for that processor: from
 # CUSTOMER_MUSL_ROOT, the folder the package is unpacked into (scripts/release
@@ -18,6 +19,7 @@ if(CUSTOMER_CPU AND NOT CUSTOMER_CPU STREQUAL "x86_64")
 else()
   set(CUSTOMER_TRIPLET x86_64-linux-gnu)
   set(CUSTOMER_DEBIAN_ARCH amd64)
+  set(CMAKE_C_COMPILER gcc)
   set(CMAKE_CXX_COMPILER g++)
 endif()
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CUSTOMER_MUSL_ROOT)
@@ -59,20 +61,32 @@ gcc_file(crtend crtendS.o)
 gcc_file(libgcc libgcc.a)
 gcc_file(libgcc_eh libgcc_eh.a)
 
-# None of the system's headers, for glibc; libstdc++'s, GCC's and musl's,
-# each quoted, as these flags reach a shell as they stand. The
+# None of the system's headers, for glibc; libstdc++'s (in C++), GCC's and
+# musl's, each quoted, as these flags reach a shell as they stand. The
 # libstdc++ that the cross g++ has is configured for glibc, and asks whether
 # glibc is at least 2.15, which musl does not say: it is not.
-set(flags -fPIE -nostdinc)
-foreach(folder IN LISTS cxx_headers gcc_headers include)
-  list(APPEND flags "-isystem \"${folder}\"")
+set(c_flags -fPIE -nostdinc)
+foreach(folder IN LISTS gcc_headers include)
+  list(APPEND c_flags "-isystem \"${folder}\"")
 endforeach()
-list(JOIN flags " " flags)
+set(cxx_flags -fPIE -nostdinc)
+foreach(folder IN LISTS cxx_headers gcc_headers include)
+  list(APPEND cxx_flags "-isystem \"${folder}\"")
+endforeach()
+list(JOIN c_flags " " c_flags)
+list(JOIN cxx_flags " " cxx_flags)
 # This file is read more than once in a configure: the flags go in once.
+if(NOT CMAKE_C_FLAGS_INIT MATCHES "-nostdinc")
+  string(APPEND CMAKE_C_FLAGS_INIT " ${c_flags}")
+endif()
 if(NOT CMAKE_CXX_FLAGS_INIT MATCHES "-nostdinc")
-  string(APPEND CMAKE_CXX_FLAGS_INIT " ${flags} '-D__GLIBC_PREREQ(major,minor)=0'")
+  string(APPEND CMAKE_CXX_FLAGS_INIT " ${cxx_flags} '-D__GLIBC_PREREQ(major,minor)=0'")
 endif()
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-nostdlib -Wl,-static,-pie,--no-dynamic-linker,-z,text \"${lib}/rcrt1.o\" \"${lib}/crti.o\" \"${crtbegin}\"")
 # The libraries and the last start files follow the program's objects, in
 # every link, CMake's own checks of the compiler among them.
-set(CMAKE_CXX_LINK_EXECUTABLE "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES> -Wl,--start-group \"${lib}/libc.a\" \"${libgcc}\" \"${libgcc_eh}\" -Wl,--end-group \"${crtend}\" \"${lib}/crtn.o\"")
+set(libraries "-Wl,--start-group \"${lib}/libc.a\" \"${libgcc}\" \"${libgcc_eh}\" -Wl,--end-group \"${crtend}\" \"${lib}/crtn.o\"")
+foreach(language C CXX)
+  set(CMAKE_${language}_LINK_EXECUTABLE
+      "<CMAKE_${language}_COMPILER> <FLAGS> <CMAKE_${language}_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES> ${libraries}")
+endforeach()
