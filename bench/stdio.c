@@ -1,8 +1,10 @@
 /* The same two lines as customer, the way a user would write them in C. */
 #include <stdio.h>
 
+#include "lines.h"
+
 int main(void) {
-    puts("STARTING...!");
-    printf("%d\n", 9);
+    puts(CUSTOMER_BANNER);
+    printf("%d\n", CUSTOMER_PRICE);
     return 0;
 }

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 
 #define main customer_main
 #include "Main.cpp"
 #undef main
+
+#include "expected_output.h"
 
 namespace {
 
@@ -199,6 +203,13 @@ TEST_F(CustomerModule, OutOfRangeGoodOrNullOutputChangesNothing) {
     EXPECT_TRUE(Tables::now() == before) << "a buy with no output records no purchase";
 }
 
+// The scenario prices good 1 at what it prints as the price delivered: the
+// second line of its output.
+std::int32_t scenario_price() {
+    const char* second_line = std::strchr(kExpectedOutput, '\n');
+    return second_line == nullptr ? -1 : static_cast<std::int32_t>(std::atoi(second_line + 1));
+}
+
 // The program's own scenario, run in-process: its output cannot show whether
 // it initialised the module or which good it priced, but the tables can.
 // The tables are first filled with values no operation would leave, so a
@@ -211,7 +222,7 @@ TEST(Scenario, InitialisesThenPricesAndBuysGoodOne) {
     Tables expected{};
     expected.limit.fill(10);
     expected.price.fill(1);
-    expected.price[1] = 9;
+    expected.price[1] = scenario_price();
     expected.purchases[1] = true;
     EXPECT_TRUE(Tables::now() == expected);
 }

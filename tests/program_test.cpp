@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "expected_output.h"
 #include "process.h"
 
 namespace {
@@ -21,6 +22,16 @@ std::string lines(const std::vector<std::string>& texts) {
     std::string text;
     for (const std::string& line : texts) {
         text += line + process::kNewline;
+    }
+    return text;
+}
+
+// The program's whole output, its lines ended as the platform's text streams
+// end them.
+std::string expected_output() {
+    std::string text;
+    for (const char c : std::string(kExpectedOutput)) {
+        text += c == '\n' ? std::string(process::kNewline) : std::string(1, c);
     }
     return text;
 }
@@ -45,7 +56,7 @@ TEST(Program, PrintsBannerAndDeliveredPriceWhateverTheArguments) {
     for (std::size_t i = 0; i < argument_lists.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "argument list " << i);
         const process::Outcome run = run_customer(argument_lists[i], Stdout::Captured);
-        EXPECT_EQ(run.out, lines({"STARTING...!", "9"}));
+        EXPECT_EQ(run.out, expected_output());
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(run.status, 0);
     }
