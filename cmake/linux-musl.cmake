@@ -90,3 +90,7 @@ foreach(language C CXX)
   set(CMAKE_${language}_LINK_EXECUTABLE
       "<CMAKE_${language}_COMPILER> <FLAGS> <CMAKE_${language}_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES> ${libraries}")
 endforeach()
+# The copyright notice of what the link builds into the program, which the
+# packages carry: musl's, from the same package. libgcc asks nothing of a
+# program, under GCC's runtime library exception.
+set(CUSTOMER_NOTICES "${CUSTOMER_MUSL_ROOT}/usr/share/doc/musl-dev/copyright")

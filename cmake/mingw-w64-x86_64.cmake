@@ -20,6 +20,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # No link time in the header, so that two builds of one commit are the same.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
+# The copyright notices of what the link builds into the program, which the
+# packages carry: mingw-w64's runtime and winpthread. GCC's libraries ask
+# nothing of a program, under their runtime library exception.
+set(CUSTOMER_NOTICES /usr/share/doc/mingw-w64-x86-64-dev/copyright)
 
 # Wine runs the programs, through a script that keeps it quiet and in a prefix
 # of the project's own; it is looked for here so that configure fails early

@@ -78,6 +78,20 @@ if(NOT commit)
 endif()
 file(CONFIGURE OUTPUT commit CONTENT "${commit}\n")
 install(FILES packaging/copyright "${PROJECT_BINARY_DIR}/commit" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+# The copyright notices of the third-party code that the link builds into the
+# program, as the packages it comes from give them: the toolchain file names
+# them in CUSTOMER_NOTICES, and each goes to third-party/<package>/copyright.
+# Cached, so that the release can compare what it packs with them.
+set(CUSTOMER_NOTICES "${CUSTOMER_NOTICES}" CACHE INTERNAL "The copyright files of the code linked into the program")
+foreach(notice IN LISTS CUSTOMER_NOTICES)
+  if(NOT EXISTS "${notice}")
+    message(FATAL_ERROR "${notice} is missing: the notice of code that this build links into the program, "
+                        "which its packages must carry")
+  endif()
+  get_filename_component(package "${notice}" DIRECTORY)
+  get_filename_component(package "${package}" NAME)
+  install(FILES "${notice}" DESTINATION "${CMAKE_INSTALL_DOCDIR}/third-party/${package}")
+endforeach()
 if(NOT WIN32)
   install(FILES "${PROJECT_BINARY_DIR}/customer.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
   install(FILES "${PROJECT_BINARY_DIR}/changelog.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")

@@ -27,6 +27,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # where a preset asks for it, stops the program with a trap instead.
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fsanitize-trap=undefined")
 
+# The copyright notice of what the link builds into the program, which the
+# packages carry: WASI libc's, whose parts from musl and others ask for their
+# notices. libc++ and compiler-rt ask nothing of a program, under LLVM's
+# exception.
+set(CUSTOMER_NOTICES /usr/share/doc/wasi-libc/copyright)
+
 # Cached, like the other cross toolchains', so that scripts can read it from
 # the build folder's CMakeCache.txt. Node is looked for here so that configure
 # fails early without it.
