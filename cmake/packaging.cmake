@@ -77,7 +77,29 @@ if(NOT commit)
   endif()
 endif()
 file(CONFIGURE OUTPUT commit CONTENT "${commit}\n")
-install(FILES packaging/copyright "${PROJECT_BINARY_DIR}/commit" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+# The project's copyright and licence are stated once, in .reuse/dep5 (its
+# paragraph for every file), with each licence's text in LICENSES/: the
+# copyright notice every package ships is made from them, and the .rpm's
+# License, the bills of materials and the image's labels take the same
+# expression.
+file(READ "${PROJECT_SOURCE_DIR}/.reuse/dep5" dep5)
+if(NOT dep5 MATCHES "\nFiles: \\*\nCopyright: ([^\n]+)\nLicense: ([^\n]+)")
+  message(FATAL_ERROR ".reuse/dep5 has no paragraph for every file (Files: *) with its Copyright and License")
+endif()
+set(CUSTOMER_COPYRIGHT "${CMAKE_MATCH_1}")
+set(CUSTOMER_LICENSE "${CMAKE_MATCH_2}" CACHE INTERNAL "The project's licence, an SPDX expression")
+string(REGEX MATCHALL "[A-Za-z0-9.+-]+" licence_ids "${CUSTOMER_LICENSE}")
+list(REMOVE_ITEM licence_ids AND OR WITH)
+set(licence_texts "")
+foreach(id IN LISTS licence_ids)
+  if(NOT EXISTS "${PROJECT_SOURCE_DIR}/LICENSES/${id}.txt")
+    message(FATAL_ERROR ".reuse/dep5 names the licence ${id}, whose text LICENSES/${id}.txt does not hold")
+  endif()
+  file(READ "${PROJECT_SOURCE_DIR}/LICENSES/${id}.txt" text)
+  string(APPEND licence_texts "\n${text}")
+endforeach()
+file(CONFIGURE OUTPUT copyright CONTENT "customer\n\nCopyright ${CUSTOMER_COPYRIGHT}\n${licence_texts}" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/copyright" "${PROJECT_BINARY_DIR}/commit" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 # The copyright notices of the third-party code that the link builds into the
 # program, as the packages it comes from give them: the toolchain file names
 # them in CUSTOMER_NOTICES, and each goes to third-party/<package>/copyright.
@@ -154,8 +176,7 @@ string(SUBSTRING "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" 1 -1 rest)
 string(TOUPPER "${first}" first)
 set(CPACK_RPM_PACKAGE_SUMMARY "${first}${rest}")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-# No licence has been chosen; the tag says what the copyright notice says.
-set(CPACK_RPM_PACKAGE_LICENSE "LicenseRef-none-chosen-all-rights-reserved")
+set(CPACK_RPM_PACKAGE_LICENSE "${CUSTOMER_LICENSE}")
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Productivity")
 # The system's own folders stay the system's.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
