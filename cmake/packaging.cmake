@@ -177,6 +177,13 @@ string(TOUPPER "${first}" first)
 set(CPACK_RPM_PACKAGE_SUMMARY "${first}${rest}")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_PACKAGE_LICENSE "${CUSTOMER_LICENSE}")
+# rpmlint's settings for the .rpm files: the project's, with the licences
+# the tag names as the valid ones. Debian's rpmlint holds no distribution's
+# list of licences, and so finds any invalid; the owner's choice is valid here.
+configure_file(packaging/rpmlint.toml rpmlint/rpmlint.toml COPYONLY)
+list(TRANSFORM licence_ids REPLACE "(.+)" "\"\\1\"" OUTPUT_VARIABLE quoted_ids)
+list(JOIN quoted_ids ", " quoted_ids)
+file(CONFIGURE OUTPUT rpmlint/licence.toml CONTENT "ValidLicenses = [${quoted_ids}]\n")
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Productivity")
 # The system's own folders stay the system's.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
