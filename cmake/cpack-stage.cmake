@@ -5,6 +5,9 @@
 # section, which only names the compilers that made it; Debian's policy wants
 # it gone. Every file and folder then carries SOURCE_DATE_EPOCH as its time,
 # whenever it was built or checked out, for every package made from it.
+# A Windows program is signed once stripped, as it ships, where the
+# environment gives a code-signing key, or, in a rebuild, the signature to
+# put on it (scripts/authenticode's put).
 include("${CMAKE_CURRENT_LIST_DIR}/cpack-tree.cmake")
 set(staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
 customer_list_tree("${staged}" entries)
@@ -14,6 +17,11 @@ foreach(entry IN LISTS entries ITEMS ".")
          OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   elseif(CPACK_CUSTOMER_OBJCOPY AND entry MATCHES "(^|/)bin/[^/]+$")
     execute_process(COMMAND "${CPACK_CUSTOMER_OBJCOPY}" --remove-section=.comment "${staged}/${entry}"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+  if(entry MATCHES "(^|/)bin/[^/]+\\.exe$" AND
+     (NOT "$ENV{CUSTOMER_AUTHENTICODE_KEY}" STREQUAL "" OR NOT "$ENV{CUSTOMER_AUTHENTICODE_SIGNATURES}" STREQUAL ""))
+    execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/../scripts/authenticode" put "${staged}/${entry}" customer.exe.sig
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()
 endforeach()
