@@ -8,18 +8,19 @@ if(NOT CUSTOMER_CPU)
 endif()
 # The projects that try_compile makes read this file too, with the cpu passed on.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CUSTOMER_CPU)
-file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/linux-targets.txt" row REGEX "^${CUSTOMER_CPU} ")
-string(REPLACE " " ";" row "${row}")
-list(LENGTH row fields)
-if(NOT fields EQUAL 11)
-  message(FATAL_ERROR "linux-targets.txt has no row of eleven fields for the cpu '${CUSTOMER_CPU}'")
+execute_process(
+  COMMAND "${CMAKE_CURRENT_LIST_DIR}/../scripts/targets" --cpu "${CUSTOMER_CPU}"
+          processor triplet debian rpm qemu libs
+  OUTPUT_VARIABLE row ERROR_VARIABLE why RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "The table of processors gives nothing for the cpu '${CUSTOMER_CPU}': ${why}")
 endif()
-list(GET row 1 CMAKE_SYSTEM_PROCESSOR)
-list(GET row 2 CUSTOMER_TRIPLET)
-list(GET row 3 CUSTOMER_DEBIAN_ARCH)  # the .deb's architecture
-list(GET row 4 CUSTOMER_RPM_ARCH)  # the .rpm's
-list(GET row 5 CUSTOMER_QEMU)
-list(GET row 8 CUSTOMER_SANITIZER_LIBS)
+string(REPLACE " " ";" row "${row}")
+# In the order asked for above.
+list(POP_FRONT row CMAKE_SYSTEM_PROCESSOR CUSTOMER_TRIPLET
+     CUSTOMER_DEBIAN_ARCH  # the .deb's architecture
+     CUSTOMER_RPM_ARCH  # the .rpm's
+     CUSTOMER_QEMU CUSTOMER_SANITIZER_LIBS)
 if(CUSTOMER_SANITIZER_LIBS STREQUAL "-")
   set(CUSTOMER_SANITIZER_LIBS "")
 endif()
