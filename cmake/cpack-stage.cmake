@@ -7,7 +7,8 @@
 # whenever it was built or checked out, for every package made from it.
 # A Windows program is signed once stripped, as it ships, where the
 # environment gives a code-signing key, or, in a rebuild, the signature to
-# put on it (scripts/authenticode's put).
+# put on it (scripts/authenticode's put). A .deb's copyright file is the
+# notice in Debian's machine-readable format, which Debian's tools read.
 include("${CMAKE_CURRENT_LIST_DIR}/cpack-tree.cmake")
 set(staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
 customer_list_tree("${staged}" entries)
@@ -18,6 +19,9 @@ foreach(entry IN LISTS entries ITEMS ".")
   elseif(CPACK_CUSTOMER_OBJCOPY AND entry MATCHES "(^|/)bin/[^/]+$")
     execute_process(COMMAND "${CPACK_CUSTOMER_OBJCOPY}" --remove-section=.comment "${staged}/${entry}"
                     COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+  if(CPACK_GENERATOR STREQUAL "DEB" AND entry MATCHES "(^|/)share/doc/customer/copyright$")
+    file(COPY_FILE "${CPACK_CUSTOMER_DEBIAN_COPYRIGHT}" "${staged}/${entry}")
   endif()
   if(entry MATCHES "(^|/)bin/[^/]+\\.exe$" AND
      (NOT "$ENV{CUSTOMER_AUTHENTICODE_KEY}" STREQUAL "" OR NOT "$ENV{CUSTOMER_AUTHENTICODE_SIGNATURES}" STREQUAL ""))

@@ -79,9 +79,10 @@ endif()
 file(CONFIGURE OUTPUT commit CONTENT "${commit}\n")
 # The project's copyright and licence are stated once, in .reuse/dep5 (its
 # paragraph for every file), with each licence's text in LICENSES/: the
-# copyright notice every package ships is made from them, and the .rpm's
-# License, the bills of materials and the image's labels take the same
-# expression.
+# copyright notice every package ships is made from them (the .deb's in
+# Debian's machine-readable format, which cpack-stage.cmake puts in its place),
+# and the .rpm's License, the bills of materials, the installer's manifests
+# and the image's labels take the same expression.
 file(READ "${PROJECT_SOURCE_DIR}/.reuse/dep5" dep5)
 if(NOT dep5 MATCHES "\nFiles: \\*\nCopyright: ([^\n]+)\nLicense: ([^\n]+)")
   message(FATAL_ERROR ".reuse/dep5 has no paragraph for every file (Files: *) with its Copyright and License")
@@ -90,15 +91,39 @@ set(CUSTOMER_COPYRIGHT "${CMAKE_MATCH_1}")
 set(CUSTOMER_LICENSE "${CMAKE_MATCH_2}" CACHE INTERNAL "The project's licence, an SPDX expression")
 string(REGEX MATCHALL "[A-Za-z0-9.+-]+" licence_ids "${CUSTOMER_LICENSE}")
 list(REMOVE_ITEM licence_ids AND OR WITH)
-set(licence_texts "")
+set(notice_texts "")
+set(debian_texts "")
 foreach(id IN LISTS licence_ids)
   if(NOT EXISTS "${PROJECT_SOURCE_DIR}/LICENSES/${id}.txt")
     message(FATAL_ERROR ".reuse/dep5 names the licence ${id}, whose text LICENSES/${id}.txt does not hold")
   endif()
   file(READ "${PROJECT_SOURCE_DIR}/LICENSES/${id}.txt" text)
-  string(APPEND licence_texts "\n${text}")
+  # A licence's text as published leaves its copyright line for the holder to
+  # fill in ("Copyright (c) <year> <copyright holders>"); the notice's own,
+  # above, is the project's, so that line goes, with the blank line after it.
+  string(REGEX REPLACE "\n[ \t]*Copyright[^\n]*<[^\n>]+>[^\n]*\n(\n)?" "\n" text "\n${text}")
+  string(REGEX REPLACE "^\n+" "" text "${text}")
+  string(REGEX REPLACE "[ \t\n]+$" "" text "${text}")
+  string(APPEND notice_texts "\n\n${text}")
+  # In Debian's format: a License paragraph of its own, the text indented by
+  # a space, each blank line a dot.
+  string(REGEX REPLACE "[ \t]+\n" "\n" text "${text}")
+  string(REPLACE "\n" "\n " text "${text}")
+  string(REPLACE "\n \n" "\n .\n" text "${text}")
+  string(REPLACE "\n \n" "\n .\n" text "${text}")
+  string(APPEND debian_texts "\n\nLicense: ${id}\n ${text}")
 endforeach()
-file(CONFIGURE OUTPUT copyright CONTENT "customer\n\nCopyright ${CUSTOMER_COPYRIGHT}\n${licence_texts}" @ONLY)
+string(SUBSTRING "${notice_texts}" 1 -1 notice_texts)
+string(SUBSTRING "${debian_texts}" 1 -1 debian_texts)
+# Debian writes SPDX's AND and OR in lower case.
+string(REGEX REPLACE " AND " " and " debian_licence "${CUSTOMER_LICENSE}")
+string(REGEX REPLACE " OR " " or " debian_licence "${debian_licence}")
+set(debian_source "")
+if(CUSTOMER_URL)
+  set(debian_source "Source: ${CUSTOMER_URL}\n")
+endif()
+configure_file(packaging/copyright.in copyright @ONLY)
+configure_file(packaging/copyright.debian.in debian/copyright @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/copyright" "${PROJECT_BINARY_DIR}/commit" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 # The copyright notices of the third-party code that the link builds into the
 # program, as the packages it comes from give them: the toolchain file names
@@ -237,6 +262,7 @@ if(NOT WIN32)
   set(CPACK_CUSTOMER_OBJCOPY "${CMAKE_OBJCOPY}")
 endif()
 set(CPACK_CUSTOMER_GZIP "${CUSTOMER_GZIP}")
+set(CPACK_CUSTOMER_DEBIAN_COPYRIGHT "${PROJECT_BINARY_DIR}/debian/copyright")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/cpack-project.cmake")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack-stage.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack-repack.cmake")
