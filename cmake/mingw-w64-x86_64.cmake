@@ -31,8 +31,10 @@ set(CUSTOMER_NOTICES /usr/share/doc/mingw-w64-x86-64-dev/copyright)
 # Wine runs the programs, through a script that keeps it quiet and in a prefix
 # of the project's own; it is looked for here so that configure fails early
 # without it where there are tests to run. A build without tests (a
-# release's) runs no program, and needs no Wine.
-if(NOT CMAKE_IN_TRY_COMPILE AND (BUILD_TESTING OR NOT DEFINED BUILD_TESTING))
+# release's) runs no program, and needs no Wine; CMake's trial projects are
+# told which this is.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES BUILD_TESTING)
+if(BUILD_TESTING OR NOT DEFINED BUILD_TESTING)
   find_program(CUSTOMER_WINE NAMES wine wine64 REQUIRED)
 endif()
 # Cached, like the Linux cross toolchain's, so that scripts can read it from the
