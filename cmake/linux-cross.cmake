@@ -46,7 +46,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Cached, so that scripts that run a built program can read the command from
 # the build folder's CMakeCache.txt. -U LD_PRELOAD keeps a host library that
 # the caller preloads (faketime, say) out of the target's loader, which could
-# not load it.
-find_program(CUSTOMER_QEMU_PATH NAMES ${CUSTOMER_QEMU} REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CUSTOMER_QEMU_PATH};-U;LD_PRELOAD;-L;/usr/${CUSTOMER_TRIPLET}"
-    CACHE STRING "The command that runs a program built for ${CUSTOMER_TRIPLET}")
+# not load it. A build without tests (a release's) runs no program, and needs
+# no qemu; CMake's trial projects are told which this is.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES BUILD_TESTING)
+if(BUILD_TESTING OR NOT DEFINED BUILD_TESTING)
+  find_program(CUSTOMER_QEMU_PATH NAMES ${CUSTOMER_QEMU} REQUIRED)
+  set(CMAKE_CROSSCOMPILING_EMULATOR "${CUSTOMER_QEMU_PATH};-U;LD_PRELOAD;-L;/usr/${CUSTOMER_TRIPLET}"
+      CACHE STRING "The command that runs a program built for ${CUSTOMER_TRIPLET}")
+endif()

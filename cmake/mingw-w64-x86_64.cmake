@@ -12,6 +12,9 @@ set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
+# Programs linked without an archive of their objects (the file says why).
+set(CMAKE_USER_MAKE_RULES_OVERRIDE "${CMAKE_CURRENT_LIST_DIR}/mingw-w64-link-rules.cmake")
+
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
@@ -27,8 +30,13 @@ set(CUSTOMER_NOTICES /usr/share/doc/mingw-w64-x86-64-dev/copyright)
 
 # Wine runs the programs, through a script that keeps it quiet and in a prefix
 # of the project's own; it is looked for here so that configure fails early
-# without it.
-find_program(CUSTOMER_WINE NAMES wine wine64 REQUIRED)
+# without it where there are tests to run. A build without tests (a
+# release's) runs no program, and needs no Wine; CMake's trial projects are
+# told which this is.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES BUILD_TESTING)
+if(BUILD_TESTING OR NOT DEFINED BUILD_TESTING)
+  find_program(CUSTOMER_WINE NAMES wine wine64 REQUIRED)
+endif()
 # Cached, like the Linux cross toolchain's, so that scripts can read it from the
 # build folder's CMakeCache.txt.
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../scripts/wine"
