@@ -26,3 +26,17 @@ if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_CUSTOMER_NEEDS_DEPENDS AND NOT CPACK
   message(FATAL_ERROR "a .deb for ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE} needs CPACK_DEBIAN_PACKAGE_DEPENDS "
                       "from dpkg-shlibdeps run on that processor's C library; scripts/release does it")
 endif()
+
+# The program's packages depend on the archive keyring (scripts/keyring), so
+# that the package manager's upgrade brings each new key of the repositories
+# the program came from, and the keyring package takes over the bootstrap key
+# that the README fetches.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  if(CPACK_DEBIAN_PACKAGE_DEPENDS)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", customer-archive-keyring")
+  else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "customer-archive-keyring")
+  endif()
+elseif(CPACK_GENERATOR STREQUAL "RPM")
+  set(CPACK_RPM_PACKAGE_REQUIRES "customer-archive-keyring")
+endif()
